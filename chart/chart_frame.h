@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+
+#include "platform/window.h"
+
+namespace velmora {
+
+class Chart;
+
+// The frame that hosts the task charts: entry e of pChart is the chart window of task e, or none.
+// A chart clears its own entry when it is destroyed.
+class ChartFrame : public MdiFrame {
+public:
+    static constexpr int kTaskCount = 5;
+    std::array<Chart*, kTaskCount> pChart{};
+};
+
+}  // namespace velmora

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Velmora. Without a display, renders the five task
+# charts to PNG files instead and says where they are.
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+
+ensure_packages "${BUILD_PACKAGES[@]}"
+configure_and_build "$BUILD_DIR" -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
+
+if [ -x "$BUILD_DIR/app/velmora" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+    exec "$BUILD_DIR/app/velmora" "$@"
+fi
+if [ -x "$BUILD_DIR/tools/velmora-render" ]; then
+    out="$BUILD_DIR/charts"
+    mkdir -p "$out"
+    for task in 0 1 2 3 4; do
+        QT_QPA_PLATFORM=offscreen "$BUILD_DIR/tools/velmora-render" --task "$task" \
+            --size 1280x800 -o "$out/task$task.png"
+    done
+    echo "No display: the five charts are in $out/task0.png ... task4.png"
+    exit 0
+fi
+exec "$BUILD_DIR/tasks/velmora-tasks"
