@@ -1,0 +1,172 @@
+#include "spline/spline.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "spline/library_error.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kTolerance = 1e-10;
+constexpr int kRoutine3 = 3;
+constexpr int kRoutine4 = 4;
+
+double Node(const std::vector<double>* X, std::size_t k) {
+    return X != nullptr ? (*X)[k] : static_cast<double>(k);
+}
+
+double Step(const std::vector<double>* X, std::size_t k) {
+    return X != nullptr ? (*X)[k + 1] - (*X)[k] : 1.0;
+}
+
+}  // namespace
+
+void iis3r(const std::vector<double>* X, const std::vector<double>& Y,
+           const std::array<double, 4>& E, std::vector<double>& B, std::vector<double>& C,
+           std::vector<double>& D) {
+    const std::size_t n = Y.size();
+    const std::size_t intervals = n < 2 ? 0 : n - 1;
+    B.resize(intervals);
+    C.resize(intervals);
+    D.resize(intervals);
+    if (n < 2) {
+        ShowLibraryError(65, kRoutine3);
+        return;
+    }
+    if (X != nullptr && X->size() < n) {
+        ShowLibraryError(66, kRoutine3);
+        return;
+    }
+    if (n >= 3) {
+        if (!(Step(X, 0) >= 0)) {
+            ShowLibraryError(66, kRoutine3);
+            return;
+        }
+        for (std::size_t k = 1; k <= n - 2; ++k) {
+            const double h = Step(X, k);
+            if (!(h >= 0)) {
+                ShowLibraryError(66, kRoutine3);
+                return;
+            }
+            const double hPrev = Step(X, k - 1);
+            const double s = hPrev + h;
+            if (std::fabs(s) > kTolerance) {
+                B[k] = h / s;
+                if (std::fabs(h) > kTolerance && std::fabs(hPrev) > kTolerance) {
+                    D[k] = ((Y[k + 1] - Y[k]) / h - (Y[k] - Y[k - 1]) / hPrev) * 6 / s;
+                } else {
+                    D[k] = 0;
+                }
+            } else {
+                B[k] = 0;
+                D[k] = 0;
+            }
+            C[k] = 1 - B[k];
+        }
+    }
+    B[0] = -0.5 * E[0];
+    C[0] = 0.5 * E[1];
+    if (n >= 3) {
+        for (std::size_t k = 1; k <= n - 2; ++k) {
+            const double p = C[k] * B[k - 1] + 2;
+            B[k] = -B[k] / p;
+            C[k] = (D[k] - C[k - 1] * C[k]) / p;
+        }
+    }
+    double mNext = (E[3] - E[2] * C[n - 2]) / (E[2] * B[n - 2] + 2);
+    for (std::size_t k = n - 1; k-- > 0;) {
+        const double m = B[k] * mNext + C[k];
+        const double h = Step(X, k);
+        C[k] = 0.5 * m;
+        if (std::fabs(h) > kTolerance) {
+            D[k] = (mNext - m) / (6 * h);
+            B[k] = (Y[k + 1] - Y[k]) / h - h * (h * D[k] + C[k]);
+        } else {
+            B[k] = 0;
+            D[k] = 0;
+        }
+        mNext = m;
+    }
+}
+
+void iis4r(const std::vector<double>* X, const std::vector<double>& Y, const std::vector<double>& B,
+           const std::vector<double>& C, const std::vector<double>& D,
+           const std::vector<double>& XL, std::vector<double>& YL) {
+    const std::size_t m = XL.size();
+    if (m == 0) {
+        return;
+    }
+    YL.resize(m);
+    const std::size_t n = Y.size();
+    if (n < 2 || B.size() < n - 1 || C.size() < n - 1 || D.size() < n - 1) {
+        ShowLibraryError(65, kRoutine4);
+        return;
+    }
+    if (X != nullptr) {
+        if (X->size() < n) {
+            ShowLibraryError(66, kRoutine4);
+            return;
+        }
+        for (std::size_t k = 1; k < n; ++k) {
+            if (!((*X)[k] - (*X)[k - 1] >= 0)) {
+                ShowLibraryError(66, kRoutine4);
+                return;
+            }
+        }
+    }
+    const auto evaluate = [&](std::size_t j, double u) {
+        return ((D[j] * u + C[j]) * u + B[j]) * u + Y[j];
+    };
+    bool below = false;
+    bool above = false;
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+        const double p = XL[i];
+        double f = p - Node(X, j);
+        if (f == 0) {
+            YL[i] = Y[j];
+        } else if (f > 0) {
+            double g = 0;
+            while (j < n - 1) {
+                g = p - Node(X, j + 1);
+                if (!(g >= 0)) {
+                    break;
+                }
+                ++j;
+                f = g;
+            }
+            if (j < n - 1) {
+                YL[i] = f == 0 ? Y[j] : evaluate(j, f);
+            } else {
+                if (g > 0) {
+                    above = true;
+                }
+                j = n - 2;
+                YL[i] = evaluate(j, p - Node(X, j));
+            }
+        } else {
+            while (j > 0) {
+                --j;
+                f = p - Node(X, j);
+                if (f >= 0) {
+                    break;
+                }
+            }
+            if (f >= 0) {
+                YL[i] = f == 0 ? Y[j] : evaluate(j, f);
+            } else {
+                below = true;
+                YL[i] = evaluate(j, f);
+            }
+        }
+    }
+    if (above) {
+        ShowLibraryError(2, kRoutine4);
+    } else if (below) {
+        ShowLibraryError(1, kRoutine4);
+    }
+}
+
+}  // namespace velmora

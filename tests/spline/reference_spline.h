@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+namespace velmora::reference {
+
+// The spline routines written plainly, step by step in the library's stated order of operations,
+// without fused passes. The library's optimised routines must agree with these bit for bit, in
+// their results and in the states that errors leave behind.
+void iis3r(const std::vector<double>* X, const std::vector<double>& Y,
+           const std::array<double, 4>& E, std::vector<double>& B, std::vector<double>& C,
+           std::vector<double>& D);
+
+void iis4r(const std::vector<double>* X, const std::vector<double>& Y, const std::vector<double>& B,
+           const std::vector<double>& C, const std::vector<double>& D,
+           const std::vector<double>& XL, std::vector<double>& YL);
+
+}  // namespace velmora::reference
