@@ -16,6 +16,10 @@ constexpr unsigned MK_LBUTTON = 0x1;
 constexpr unsigned MK_RBUTTON = 0x2;
 constexpr unsigned MK_SHIFT = 0x4;
 constexpr unsigned MK_CONTROL = 0x8;
+// The other buttons held also enter the set, so that no gesture mistakes them for none.
+constexpr unsigned MK_MBUTTON = 0x10;
+constexpr unsigned MK_XBUTTON1 = 0x20;
+constexpr unsigned MK_XBUTTON2 = 0x40;
 
 // Size message types.
 constexpr int SIZE_RESTORED = 0;

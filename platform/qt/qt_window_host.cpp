@@ -1,0 +1,282 @@
+#include "platform/qt/qt_window_host.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QResizeEvent>
+#include <QScreen>
+#include <cmath>
+
+#include "platform/qt/qt_bitmap.h"
+#include "platform/qt/qt_memory_dc.h"
+
+namespace velmora {
+
+namespace {
+
+// The smallest preferred size: a chart still shows its axes, labels and legend at it.
+constexpr QSize kMinimumHint(320, 240);
+
+// A cascade sizes each window by its preferred size; two thirds of the room it lives in keeps
+// every cascaded chart large enough to use while the title bars stay reachable.
+constexpr int kHintNumerator = 2;
+constexpr int kHintDenominator = 3;
+
+Qt::CursorShape ToShape(Cursor cursor) {
+    switch (cursor) {
+        case Cursor::Wait:
+            return Qt::WaitCursor;
+        case Cursor::SizeAll:
+            return Qt::SizeAllCursor;
+        case Cursor::Arrow:
+            break;
+    }
+    return Qt::ArrowCursor;
+}
+
+// The whole set of buttons held after the event and of the Shift and Control keys.
+unsigned Flags(const QMouseEvent& e) {
+    const Qt::MouseButtons buttons = e.buttons();
+    const Qt::KeyboardModifiers keys = e.modifiers();
+    unsigned flags = 0;
+    flags |= buttons.testFlag(Qt::LeftButton) ? MK_LBUTTON : 0;
+    flags |= buttons.testFlag(Qt::RightButton) ? MK_RBUTTON : 0;
+    flags |= buttons.testFlag(Qt::MiddleButton) ? MK_MBUTTON : 0;
+    flags |= buttons.testFlag(Qt::XButton1) ? MK_XBUTTON1 : 0;
+    flags |= buttons.testFlag(Qt::XButton2) ? MK_XBUTTON2 : 0;
+    flags |= keys.testFlag(Qt::ShiftModifier) ? MK_SHIFT : 0;
+    flags |= keys.testFlag(Qt::ControlModifier) ? MK_CONTROL : 0;
+    return flags;
+}
+
+// The window pixel under the pointer; on a scaled screen positions can fall between pixels.
+Point ClientPoint(const QMouseEvent& e) {
+    const QPointF p = e.position();
+    return Point{static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+}  // namespace
+
+QtWindowHost::QtWindowHost(ChildWindow* window, QWidget* parent)
+    : QWidget(parent), window_(window), dc_(&picture_, [this] { ScreenChanged(); }) {
+    // Every pixel is painted from the picture; mouse moves arrive with no button held too.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+    picture_.SetClientSize(size());
+    if (window_) {
+        window_->AttachHost(this);
+    }
+}
+
+QtWindowHost::~QtWindowHost() {
+    // The window object may still use its host while it is destroyed; the picture refers to its
+    // surface and goes with it.
+    window_.reset();
+    picture_ = ScreenPicture(size());
+}
+
+ChildWindow* QtWindowHost::ReleaseWindow() {
+    if (window_) {
+        window_->AttachHost(nullptr);
+    }
+    picture_ = ScreenPicture(size());
+    return window_.release();
+}
+
+Rect QtWindowHost::GetClientRect() const {
+    return Rect{0, 0, width(), height()};
+}
+
+DeviceContext* QtWindowHost::GetDC() {
+    dc_.Reset();
+    return &dc_;
+}
+
+void QtWindowHost::SetCursor(Cursor cursor) {
+    if (routing_) {
+        routedCursor_ = cursor;
+        // The wait cursor is for the work still to come in this message.
+        if (cursor != Cursor::Wait) {
+            return;
+        }
+    }
+    setCursor(ToShape(cursor));
+}
+
+qreal QtWindowHost::ScreenRatio() const {
+    const QScreen* s = screen();
+    return s ? s->devicePixelRatio() : 1.0;
+}
+
+ScreenMetrics QtWindowHost::GetScreenMetrics() const {
+    ScreenMetrics metrics;
+    if (const QScreen* s = screen()) {
+        const qreal ratio = s->devicePixelRatio();
+        metrics.horzRes = static_cast<int>(std::lround(s->geometry().width() * ratio));
+        metrics.vertRes = static_cast<int>(std::lround(s->geometry().height() * ratio));
+    }
+    metrics.planes = 1;
+    metrics.bitsPixel = 32;
+    return metrics;
+}
+
+std::unique_ptr<MemoryDC> QtWindowHost::CreateCompatibleDC() {
+    return std::make_unique<QtMemoryDC>();
+}
+
+std::unique_ptr<Bitmap> QtWindowHost::CreateBitmapIndirect(const BitmapInfo& bm) {
+    // The surface holds RGB32 pixels only.
+    if (bm.bmPlanes != 1 || bm.bmBitsPixel != 32) {
+        return nullptr;
+    }
+    const qreal ratio = ScreenRatio();
+    BitmapInfo windowPixels = bm;
+    windowPixels.bmWidth = static_cast<int>(std::lround(bm.bmWidth / ratio));
+    windowPixels.bmHeight = static_cast<int>(std::lround(bm.bmHeight / ratio));
+    return QtBitmap::FromInfo(windowPixels, ratio);
+}
+
+void QtWindowHost::BringWindowToTop() {
+    if (QMdiSubWindow* sub = SubWindow()) {
+        sub->raise();
+        if (QMdiArea* area = sub->mdiArea()) {
+            area->setActiveSubWindow(sub);
+        }
+        return;
+    }
+    raise();
+}
+
+QSize QtWindowHost::sizeHint() const {
+    QSize room;
+    if (const QMdiSubWindow* sub = SubWindow(); sub && sub->mdiArea()) {
+        room = sub->mdiArea()->viewport()->size();
+    } else if (const QScreen* s = screen()) {
+        room = s->availableGeometry().size();
+    }
+    return (room * kHintNumerator / kHintDenominator).expandedTo(kMinimumHint);
+}
+
+QMdiSubWindow* QtWindowHost::SubWindow() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+// A minimised sub-window hides its widget instead of resizing it, so its state change is where
+// the window learns of it.
+void QtWindowHost::WatchSubWindow() {
+    QMdiSubWindow* sub = SubWindow();
+    if (sub == watched_) {
+        return;
+    }
+    if (watched_) {
+        watched_->removeEventFilter(this);
+    }
+    watched_ = sub;
+    if (watched_) {
+        watched_->installEventFilter(this);
+    }
+}
+
+bool QtWindowHost::event(QEvent* e) {
+    if (e->type() == QEvent::ParentChange) {
+        WatchSubWindow();
+    }
+    return QWidget::event(e);
+}
+
+bool QtWindowHost::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == watched_ && e->type() == QEvent::WindowStateChange && window_ &&
+        watched_->isMinimized()) {
+        window_->OnSize(SIZE_MINIMIZED, 0, 0);
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void QtWindowHost::ScreenChanged() {
+    presentPending_ = true;
+    if (!painting_) {
+        update();
+    }
+}
+
+void QtWindowHost::paintEvent(QPaintEvent*) {
+    if (!presentPending_ && window_) {
+        painting_ = true;
+        window_->OnPaint();
+        painting_ = false;
+    }
+    presentPending_ = false;
+    QPainter painter(this);
+    picture_.Present(painter, palette().color(QPalette::Base));
+}
+
+void QtWindowHost::resizeEvent(QResizeEvent* e) {
+    picture_.SetClientSize(e->size());
+    if (!window_) {
+        return;
+    }
+    const QMdiSubWindow* sub = SubWindow();
+    int type = SIZE_RESTORED;
+    if (sub && sub->isMinimized()) {
+        type = SIZE_MINIMIZED;
+    } else if (sub ? sub->isMaximized() : isMaximized()) {
+        type = SIZE_MAXIMIZED;
+    }
+    window_->OnSize(type, e->size().width(), e->size().height());
+}
+
+// Every mouse message first restores the class cursor, as the system does before it delivers one;
+// a handler that wants another sets it again.
+template <class Handler>
+void QtWindowHost::Route(Handler handler) {
+    if (!window_) {
+        return;
+    }
+    routing_ = true;
+    routedCursor_ = Cursor::Arrow;
+    handler(*window_);
+    routing_ = false;
+    setCursor(ToShape(routedCursor_));
+}
+
+void QtWindowHost::ButtonDown(QMouseEvent* e) {
+    const unsigned flags = Flags(*e);
+    const Point pt = ClientPoint(*e);
+    if (e->button() == Qt::LeftButton) {
+        Route([&](ChildWindow& w) { w.OnLButtonDown(flags, pt); });
+    } else if (e->button() == Qt::RightButton) {
+        Route([&](ChildWindow& w) { w.OnRButtonDown(flags, pt); });
+    }
+}
+
+void QtWindowHost::mousePressEvent(QMouseEvent* e) {
+    ButtonDown(e);
+}
+
+// The window class asks for no double clicks: the second press is a press like the first.
+void QtWindowHost::mouseDoubleClickEvent(QMouseEvent* e) {
+    ButtonDown(e);
+}
+
+void QtWindowHost::mouseMoveEvent(QMouseEvent* e) {
+    const unsigned flags = Flags(*e);
+    const Point pt = ClientPoint(*e);
+    Route([&](ChildWindow& w) { w.OnMouseMove(flags, pt); });
+}
+
+void QtWindowHost::mouseReleaseEvent(QMouseEvent* e) {
+    const unsigned flags = Flags(*e);
+    const Point pt = ClientPoint(*e);
+    if (e->button() == Qt::LeftButton) {
+        Route([&](ChildWindow& w) { w.OnLButtonUp(flags, pt); });
+    } else if (e->button() == Qt::RightButton) {
+        Route([&](ChildWindow& w) { w.OnRButtonUp(flags, pt); });
+    }
+}
+
+}  // namespace velmora
