@@ -15,9 +15,8 @@ void iis3r(const std::vector<double>* X, const std::vector<double>& Y,
 
 // Evaluates the spline that iis3r built for X and Y at every point of XL into YL. Errors and points
 // outside the nodes are shown to the user (routine 4), once, after all points are evaluated.
-void iis4r(const std::vector<double>* X, const std::vector<double>& Y,
-           const std::vector<double>& B, const std::vector<double>& C,
-           const std::vector<double>& D, const std::vector<double>& XL,
-           std::vector<double>& YL);
+void iis4r(const std::vector<double>* X, const std::vector<double>& Y, const std::vector<double>& B,
+           const std::vector<double>& C, const std::vector<double>& D,
+           const std::vector<double>& XL, std::vector<double>& YL);
 
 }  // namespace velmora

@@ -1,0 +1,148 @@
+#include <cstddef>
+
+#include "spline/library_error.h"
+#include "spline/spline.h"
+#include "spline/spline_nodes.h"
+
+namespace velmora {
+
+namespace {
+
+using spline_detail::GivenNodes;
+using spline_detail::UnitNodes;
+
+constexpr int kRoutine = 4;
+constexpr int kBelowFirstNode = 1;
+constexpr int kAboveLastNode = 2;
+constexpr int kTooFewNodes = 65;
+constexpr int kUnorderedNodes = 66;
+
+struct Coefficients {
+    const double* Y;
+    const double* B;
+    const double* C;
+    const double* D;
+    double At(std::size_t j, double u) const { return ((D[j] * u + C[j]) * u + B[j]) * u + Y[j]; }
+};
+
+struct RangeFlags {
+    bool below = false;
+    bool above = false;
+};
+
+// One point by the library's walk from interval j, one interval at a time; leaves j on the
+// interval the point was given to.
+template <class Nodes>
+double WalkTo(const Nodes& x, const Coefficients& s, std::size_t n, double p, std::size_t& j,
+              RangeFlags& flags) {
+    double f = p - x.At(j);
+    if (f == 0) {
+        return s.Y[j];
+    }
+    if (f > 0) {
+        double g = 0;
+        while (j < n - 1) {
+            g = p - x.At(j + 1);
+            if (!(g >= 0)) {
+                return f == 0 ? s.Y[j] : s.At(j, f);
+            }
+            ++j;
+            f = g;
+        }
+        flags.above = flags.above || g > 0;
+        j = n - 2;
+        return s.At(j, p - x.At(j));
+    }
+    while (j > 0) {
+        --j;
+        f = p - x.At(j);
+        if (f >= 0) {
+            return f == 0 ? s.Y[j] : s.At(j, f);
+        }
+    }
+    flags.below = true;
+    return s.At(0, f);
+}
+
+// Points strictly inside the current interval, the common case for a dense increasing grid, are
+// exactly those the walk would give to that interval without moving (p > x_j makes p - x_j > 0
+// and p < x_(j+1) makes the next offset negative), so they skip it.
+template <class Nodes>
+RangeFlags Evaluate(const Nodes& x, const Coefficients& s, std::size_t n, const double* XL,
+                    std::size_t m, double* YL) {
+    RangeFlags flags;
+    std::size_t j = 0;
+    std::size_t i = 0;
+    while (i < m) {
+        const double left = x.At(j);
+        const double right = x.At(j + 1);
+        const double b = s.B[j];
+        const double c = s.C[j];
+        const double d = s.D[j];
+        const double y = s.Y[j];
+        for (; i < m; ++i) {
+            const double p = XL[i];
+            if (!(p > left && p < right)) {
+                break;
+            }
+            const double u = p - left;
+            YL[i] = ((d * u + c) * u + b) * u + y;
+        }
+        if (i < m) {
+            YL[i] = WalkTo(x, s, n, XL[i], j, flags);
+            ++i;
+        }
+    }
+    return flags;
+}
+
+template <class Nodes>
+bool Ordered(const Nodes& x, std::size_t n) {
+    for (std::size_t k = 1; k < n; ++k) {
+        if (!(x.Step(k - 1) >= 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// Evaluates on interval j the cubic Y_j + B_j u + C_j u^2 + D_j u^3, u = t - x_j, by Horner's
+// rule. Each point's interval is found by walking from the previous point's interval, so a grid
+// in increasing order costs O(n + m). Points outside the nodes extend the outer cubics and are
+// reported once, after all of YL is filled. A point on a node takes the node's value itself.
+void iis4r(const std::vector<double>* X, const std::vector<double>& Y, const std::vector<double>& B,
+           const std::vector<double>& C, const std::vector<double>& D,
+           const std::vector<double>& XL, std::vector<double>& YL) {
+    const std::size_t m = XL.size();
+    if (m == 0) {
+        return;
+    }
+    YL.resize(m);
+    const std::size_t n = Y.size();
+    // Coefficients for fewer intervals than the nodes have would be read beyond their end.
+    if (n < 2 || B.size() < n - 1 || C.size() < n - 1 || D.size() < n - 1) {
+        ShowLibraryError(kTooFewNodes, kRoutine);
+        return;
+    }
+    const Coefficients s{Y.data(), B.data(), C.data(), D.data()};
+    RangeFlags flags;
+    if (X != nullptr) {
+        const GivenNodes x{X->data()};
+        if (X->size() < n || !Ordered(x, n)) {
+            ShowLibraryError(kUnorderedNodes, kRoutine);
+            return;
+        }
+        flags = Evaluate(x, s, n, XL.data(), m, YL.data());
+    } else {
+        flags = Evaluate(UnitNodes{}, s, n, XL.data(), m, YL.data());
+    }
+    if (flags.above) {
+        ShowLibraryError(kAboveLastNode, kRoutine);
+    } else if (flags.below) {
+        ShowLibraryError(kBelowFirstNode, kRoutine);
+    }
+}
+
+}  // namespace velmora

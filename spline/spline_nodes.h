@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+
+namespace velmora::spline_detail {
+
+// Steps and differences below this size count as zero. Absolute, not scaled by the data.
+constexpr double kTolerance = 1e-10;
+
+// The two ways the nodes are given, so that each routine is compiled once for each and the unit
+// steps of absent nodes fold into constants: h / 1.0 is h and x / 2.0 is exact.
+struct GivenNodes {
+    const double* X;
+    double At(std::size_t k) const { return X[k]; }
+    double Step(std::size_t k) const { return X[k + 1] - X[k]; }
+    static constexpr bool kChecked = true;
+};
+
+struct UnitNodes {
+    static double At(std::size_t k) { return static_cast<double>(k); }
+    static double Step(std::size_t) { return 1.0; }
+    static constexpr bool kChecked = false;
+};
+
+}  // namespace velmora::spline_detail
