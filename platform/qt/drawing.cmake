@@ -1,0 +1,11 @@
+# The drawing side of the Qt platform layer: bitmaps, the painter device context and the memory
+# device context built on it.
+list(APPEND PLATFORM_QT_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/qt_bitmap.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt_bitmap.h
+    ${CMAKE_CURRENT_LIST_DIR}/qt_colour.h
+    ${CMAKE_CURRENT_LIST_DIR}/qt_memory_dc.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt_memory_dc.h
+    ${CMAKE_CURRENT_LIST_DIR}/qt_painter_dc.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt_painter_dc.h
+)

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QImage>
+#include <memory>
+
+#include "platform/device_context.h"
+#include "platform/qt/qt_bitmap.h"
+#include "platform/qt/qt_painter_dc.h"
+
+namespace velmora {
+
+// The off-screen device context: draws with a QtPainterDC into the image of the selected
+// QtBitmap. A new one holds its own 1 x 1 bitmap, as the platform's memory contexts do.
+class QtMemoryDC : public MemoryDC {
+public:
+    QtMemoryDC();
+    ~QtMemoryDC() override;
+    QtMemoryDC(const QtMemoryDC&) = delete;
+    QtMemoryDC& operator=(const QtMemoryDC&) = delete;
+
+    // Only a QtBitmap can be selected; any other bitmap selects the default one.
+    Bitmap* SelectBitmap(Bitmap* bitmap) override;
+
+    // The picture, with everything drawn so far in it: for block copies to a screen and for
+    // saving. Valid until the next drawing call or bitmap selection.
+    const QImage& Image() const;
+    // The picture of `dc` (an implicitly shared copy), or a null image when `dc` is no QtMemoryDC.
+    static QImage ImageOf(const MemoryDC& dc);
+    QtBitmap* SelectedBitmap() const { return selected_; }
+    QtPainterDC& Painter() { return painter_; }
+
+    const Pen* SelectPen(const Pen* pen) override { return painter_.SelectPen(pen); }
+    void FillRect(const Rect& rc, const Brush& brush) override { painter_.FillRect(rc, brush); }
+    void Rectangle(int left, int top, int right, int bottom) override {
+        painter_.Rectangle(left, top, right, bottom);
+    }
+    void Ellipse(int left, int top, int right, int bottom) override {
+        painter_.Ellipse(left, top, right, bottom);
+    }
+    void MoveTo(int x, int y) override { painter_.MoveTo(x, y); }
+    void LineTo(int x, int y) override { painter_.LineTo(x, y); }
+    void SetTextAlign(TextAlign align) override { painter_.SetTextAlign(align); }
+    void TextOut(int x, int y, std::string_view utf8) override { painter_.TextOut(x, y, utf8); }
+    void BitBlt(int x, int y, int cx, int cy, const MemoryDC& src, int xSrc, int ySrc) override {
+        painter_.BitBlt(x, y, cx, cy, src, xSrc, ySrc);
+    }
+    void DrawDragRect(const Rect& rc, Size sz, const Rect* last, Size szLast,
+                      const Brush& brush) override {
+        painter_.DrawDragRect(rc, sz, last, szLast, brush);
+    }
+
+private:
+    QtBitmap defaultBitmap_;
+    QtBitmap* selected_;
+    // Flushing for Image() changes no picture, only when its pixels are written.
+    mutable QtPainterDC painter_;
+};
+
+}  // namespace velmora
