@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/geometry.h"
+
+namespace velmora {
+
+// The mapping of one axis between world values and pixels of the plot area, in the form both the
+// points and the ticks of a chart are placed by:
+//   pixel = nearEdge + direction * trunc((world - origin) * scale + shift)
+// x: nearEdge = rcPlot.left, direction +1, shift = offX.
+// y: nearEdge = rcPlot.bottom, direction -1, shift = -offY (offY is counted downwards).
+// Pixels saturate at the int range, so far-away points of a deep zoom stay well defined.
+struct AxisMapping {
+    int nearEdge = 0;
+    int farEdge = 0;
+    int direction = 1;
+    double origin = 0.0;
+    double scale = 1.0;
+    double shift = 0.0;
+    // World units per label unit.
+    double unit = 1.0;
+
+    static AxisMapping Horizontal(const Rect& rcPlot, double xMin, double sx, double offX,
+                                  double xUnit);
+    static AxisMapping Vertical(const Rect& rcPlot, double yMin, double sy, double offY,
+                                double yUnit);
+
+    int Pixel(double world) const;
+    // Pixel of a label value (a world value divided by the unit).
+    int LabelPixel(double label) const { return Pixel(label * unit); }
+    // Width (x) or height (y) of the plot area in pixels.
+    double Extent() const;
+    // Label values at the near and the far edge, and pixels per label unit.
+    double LabelAtNearEdge() const { return (origin - shift / scale) / unit; }
+    double LabelAtFarEdge() const { return (origin + (Extent() - shift) / scale) / unit; }
+    double PixelsPerLabel() const { return scale * unit; }
+
+    // Whether `pixel` lies beyond the far edge, or inside the plot area along this axis.
+    bool BeyondFarEdge(int pixel) const;
+    bool Inside(int pixel) const;
+};
+
+// a + b, saturated at the int range.
+int AddPixels(int a, int b);
+
+}  // namespace velmora

@@ -1,0 +1,235 @@
+// The complete picture of a chart, drawn afresh from its fields in a fixed order of layers:
+// background, data rectangle, grid, outline, arrays, zero line, labels, captions, legend.
+#include <cmath>
+#include <cstdio>
+
+#include "chart/array_points.h"
+#include "chart/axis_mapping.h"
+#include "chart/chart.h"
+#include "chart/tick_plan.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kCircleRadius = 5;
+constexpr int kNumberDx = 7;
+constexpr int kNumberDy = -8;
+constexpr int kXLabelAbove = 25;
+constexpr int kYLabelDx = 5;
+constexpr int kYLabelDy = -8;
+constexpr int kYCaptionDx = 20;
+constexpr int kYCaptionDy = 10;
+constexpr int kXCaptionDx = -10;
+constexpr int kXCaptionDy = -10;
+constexpr int kLegendLowest = 45;
+constexpr int kLegendPitch = 20;
+constexpr int kLegendLineStart = 10;
+constexpr int kLegendLineEnd = 35;
+constexpr int kLegendCircleRight = 5;
+constexpr int kLegendCircleLeft = 15;
+constexpr int kLegendTextRight = 40;
+constexpr int kLegendTextDy = -7;
+
+// One point of an array on the device context; a point with a coordinate that is not finite has
+// no place there and is not drawn, nor is any line to it.
+struct PlacedPoint {
+    Point p;
+    bool drawable;
+};
+
+class ChartPainter {
+public:
+    ChartPainter(Chart& chart, DeviceContext* dc)
+        : chart_(chart),
+          dc_(dc),
+          x_(AxisMapping::Horizontal(chart.rcPlot, chart.xMin, chart.kx * chart.zoomX, chart.offX,
+                                     chart.xUnit)),
+          y_(AxisMapping::Vertical(chart.rcPlot, chart.yMin, chart.ky * chart.zoomY, chart.offY,
+                                   chart.yUnit)) {}
+
+    void Paint();
+
+private:
+    PlacedPoint Place(const ChartArray& a, int j) const {
+        const double x = PointX(a, j);
+        const double y = PointY(a, j);
+        return {Point{x_.Pixel(x), y_.Pixel(y)}, std::isfinite(x) && std::isfinite(y)};
+    }
+    void Circle(Point p) {
+        dc_->Ellipse(AddPixels(p.x, -kCircleRadius), AddPixels(p.y, -kCircleRadius),
+                     AddPixels(p.x, kCircleRadius), AddPixels(p.y, kCircleRadius));
+    }
+    void Number(Point p, int j) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%i", j);
+        chart_.strWork = text;
+        dc_->TextOut(AddPixels(p.x, kNumberDx), AddPixels(p.y, kNumberDy), chart_.strWork);
+    }
+    void Marker(const PlacedPoint& pt, int j) {
+        if (pt.drawable) {
+            Circle(pt.p);
+            Number(pt.p, j);
+        }
+    }
+    bool DrawArray(const ChartArray& a);
+    void DrawLegend(int count);
+
+    Chart& chart_;
+    DeviceContext* dc_;
+    AxisMapping x_;
+    AxisMapping y_;
+};
+
+// Returns false when the array has a mask shorter than its points: drawing stops at the first
+// missing element, and the caller draws nothing further.
+bool ChartPainter::DrawArray(const ChartArray& a) {
+    dc_->SelectPen(a.pen.get());
+    const int last = ReadableLast(a);
+    if (last < a.first) {
+        return true;
+    }
+    PlacedPoint previous = Place(a, a.first);
+    if (a.bMarkers != 0) {
+        Marker(previous, a.first);
+    }
+    for (int j = a.first + 1; j <= last; ++j) {
+        const PlacedPoint current = Place(a, j);
+        bool drawPair = true;
+        if (a.pMask != nullptr) {
+            if (static_cast<std::size_t>(j) >= a.pMask->size()) {
+                return false;
+            }
+            const auto k = static_cast<std::size_t>(j);
+            drawPair = (*a.pMask)[k] != 0 && (*a.pMask)[k - 1] != 0;
+        }
+        if (drawPair) {
+            if (a.bMarkers == 0) {
+                if (previous.drawable && current.drawable) {
+                    dc_->MoveTo(previous.p.x, previous.p.y);
+                    dc_->LineTo(current.p.x, current.p.y);
+                }
+            } else {
+                Marker(current, j);
+            }
+            if (a.pX != nullptr && j == a.first + 1) {
+                const PlacedPoint start = Place(a, a.first);
+                if (start.drawable) {
+                    Circle(start.p);
+                }
+            }
+        }
+        previous = current;
+    }
+    return true;
+}
+
+// From the last slot down, so that the last array's entry is the lowest.
+void ChartPainter::DrawLegend(int count) {
+    const Rect& rc = chart_.rcPlot;
+    for (int s = count - 1; s >= 0; --s) {
+        const ChartArray& a = chart_.arrays[static_cast<std::size_t>(s)];
+        const int r = count - 1 - s;
+        const int y = rc.bottom - kLegendLowest - kLegendPitch * r;
+        dc_->SelectPen(a.pen.get());
+        if (a.bMarkers != 0) {
+            dc_->Ellipse(rc.right - kLegendCircleLeft, y - kCircleRadius,
+                         rc.right - kLegendCircleRight, y + kCircleRadius);
+        } else {
+            dc_->MoveTo(rc.right - kLegendLineStart, y);
+            dc_->LineTo(rc.right - kLegendLineEnd, y);
+        }
+        if (a.legend != nullptr) {
+            dc_->TextOut(rc.right - kLegendTextRight, y + kLegendTextDy, a.legend);
+        }
+    }
+}
+
+void ChartPainter::Paint() {
+    const Rect& rc = chart_.rcPlot;
+    dc_->FillRect(chart_.GetClientRect(), *chart_.brushBack);
+
+    const int fl = x_.Pixel(chart_.xMin);
+    const int fr = x_.Pixel(chart_.xMax);
+    const int ft = y_.Pixel(chart_.yMax);
+    const int fb = y_.Pixel(chart_.yMin);
+    chart_.pOldPen = dc_->SelectPen(chart_.penGrey.get());
+    dc_->Rectangle(fl, ft, fr, fb);
+
+    const TickPlan xPlan = PlanTicks(x_.LabelAtNearEdge(), x_.LabelAtFarEdge(), x_.PixelsPerLabel(),
+                                     TickSpacing::SampleLabel);
+    dc_->SelectPen(chart_.penLight.get());
+    WalkTicks(xPlan, x_, [&](double, int px) {
+        dc_->MoveTo(px, rc.bottom);
+        dc_->LineTo(px, rc.top);
+    });
+    const TickPlan yPlan = PlanTicks(y_.LabelAtNearEdge(), y_.LabelAtFarEdge(), y_.PixelsPerLabel(),
+                                     TickSpacing::Fixed);
+    dc_->SelectPen(chart_.penLight.get());
+    WalkTicks(yPlan, y_, [&](double, int py) {
+        dc_->MoveTo(rc.left, py);
+        dc_->LineTo(rc.right, py);
+    });
+
+    dc_->SelectPen(chart_.penGrey.get());
+    dc_->MoveTo(fl, fb);
+    dc_->LineTo(fl, ft);
+    dc_->LineTo(fr, ft);
+    dc_->LineTo(fr, fb);
+    dc_->LineTo(fl, fb);
+
+    dc_->SetTextAlign(TextAlign::Left);
+    const int count = chart_.nArrays;
+    for (int s = 0; s < count; ++s) {
+        if (!DrawArray(chart_.arrays[static_cast<std::size_t>(s)])) {
+            return;
+        }
+    }
+
+    if (chart_.bZoomXY == 0) {
+        dc_->SelectPen(chart_.penBlack.get());
+        dc_->MoveTo(x_.Pixel(0), y_.Pixel(0));
+        dc_->LineTo(x_.Pixel(chart_.xMax), y_.Pixel(0));
+    }
+
+    dc_->SetTextAlign(TextAlign::Center);
+    WalkTicks(xPlan, x_, [&](double v, int px) {
+        Chart::FormatLabel(&chart_.strWork, v, xPlan.form, xPlan.decimals);
+        dc_->TextOut(px, rc.bottom - kXLabelAbove, chart_.strWork);
+    });
+    dc_->SetTextAlign(TextAlign::Left);
+    WalkTicks(yPlan, y_, [&](double v, int py) {
+        Chart::FormatLabel(&chart_.strWork, v, yPlan.form, yPlan.decimals);
+        dc_->TextOut(rc.left + kYLabelDx, AddPixels(py, kYLabelDy), chart_.strWork);
+    });
+
+    if (chart_.yName != nullptr) {
+        dc_->TextOut(rc.left + kYCaptionDx, rc.top + kYCaptionDy, chart_.yName);
+    }
+    dc_->SetTextAlign(TextAlign::Right);
+    if (chart_.xName != nullptr) {
+        dc_->TextOut(rc.right + kXCaptionDx, rc.bottom + kXCaptionDy, chart_.xName);
+    }
+
+    DrawLegend(count);
+}
+
+}  // namespace
+
+// A chart without arrays, or one whose refused 21st array has left nArrays above the limit,
+// draws nothing and leaves the surface as it was.
+void Chart::Render(DeviceContext* pDC) {
+    if (nArrays < 1 || nArrays > kMaxArrays || pDC == nullptr) {
+        return;
+    }
+    SetCursor(Cursor::Wait);
+    if (bRangesValid == 0) {
+        ComputeRanges();
+        FitScales();
+    }
+    ChartPainter(*this, pDC).Paint();
+    pDC->SelectPen(pOldPen);
+    SetCursor(Cursor::Arrow);
+}
+
+}  // namespace velmora
