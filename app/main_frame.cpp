@@ -1,0 +1,477 @@
+#include "app/main_frame.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <cstdio>
+
+#include "app/status_indicators.h"
+#include "app/task_windows.h"
+#include "app/tile_layout.h"
+#include "app/wait_cursor.h"
+#include "chart/chart.h"
+#include "platform/message_box.h"
+#include "platform/qt/qt_window_host.h"
+#include "res/string_table.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kUsageNote =
+    "Увеличение изображения - щелчок левой кнопкой мыши,\nуменьшение - щелчок левой кнопкой при "
+    "нажатой 'Ctrl',\nперетаскивание - при нажатой правой кнопке мыши.";
+constexpr const char* kBadTaskFormat = "CMainFrame::PaintWindow()\nНеверный параметр e=%i";
+constexpr const char* kCreateFailed = "!pChart[e]->Create()\nНе могу создать окно";
+
+constexpr std::uint32_t kTaskWindowStyle =
+    WS_CHILD | WS_VISIBLE | WS_MAXIMIZE | WS_OVERLAPPEDWINDOW;
+
+// The toolbar's buttons are 20 x 15 pixels.
+constexpr QSize kButtonImage(20, 15);
+
+// The Window menu numbers the first nine open windows with a mnemonic.
+constexpr int kNumberedWindows = 9;
+
+QIcon IconSet(int id) {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/velmora/icons/%1_16.png").arg(id), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/velmora/icons/%1_32.png").arg(id), QSize(32, 32));
+    return icon;
+}
+
+// The first "\n"-separated field of a string of the table.
+QString FirstField(const char* text) {
+    const QString s = QString::fromUtf8(text ? text : "");
+    return s.section(QLatin1Char('\n'), 0, 0);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame() {
+    zoomFactor = 2.0;
+    pChart.fill(nullptr);
+    // Right clicks belong to the charts' pan gesture; the frame has no menu of its own for them.
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+CMainFrame::~CMainFrame() {
+    // The chart windows go first: each chart clears its pChart entry and refers to taskData,
+    // both of which must still exist.
+    if (mdiArea) {
+        const QList<QMdiSubWindow*> windows = mdiArea->subWindowList();
+        for (QMdiSubWindow* sub : windows) {
+            delete sub;
+        }
+    }
+}
+
+bool CMainFrame::LoadFrame() {
+    // Resource set 129: the frame's icon and its title, which is the empty first field of
+    // string 129.
+    setWindowIcon(IconSet(129));
+    setWindowTitle(FirstField(LoadResString(IDS_FRAME_DOCUMENT)));
+    childIcon = IconSet(129);
+
+    mdiArea = new QMdiArea(this);
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdiArea);
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (sub) {
+            lastActive = sub;
+        }
+        UpdateCommandState();
+    });
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+
+    // The frame is shown maximised; laid out at that size from the start, the chart windows are
+    // created and cascaded for the room they will have.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        setGeometry(screen->availableGeometry());
+    }
+    if (layout()) {
+        layout()->activate();
+    }
+
+    OpenAllTasks();
+    mdiArea->cascadeSubWindows();
+    UpdateCommandState();
+    return true;
+}
+
+QAction* CMainFrame::MakeAction(int id, const char* text, const char* iconPath) {
+    auto* action = new QAction(this);
+    action->setData(id);
+    if (text) {
+        action->setText(QString::fromUtf8(text));
+    }
+    if (iconPath) {
+        action->setIcon(QIcon(QString::fromUtf8(iconPath)));
+    }
+    // The prompt of the string table, and the tooltip after its "\n"; an id without a string
+    // shows neither.
+    if (const char* s = LoadResString(id)) {
+        const QString str = QString::fromUtf8(s);
+        action->setStatusTip(str.section(QLatin1Char('\n'), 0, 0));
+        if (str.contains(QLatin1Char('\n'))) {
+            action->setToolTip(str.section(QLatin1Char('\n'), 1, 1));
+        }
+    }
+    return action;
+}
+
+void CMainFrame::CreateActions() {
+    actTask0 = MakeAction(ID_TASK_0, nullptr, ":/velmora/toolbar/task0.png");
+    actTask1 = MakeAction(ID_TASK_1, nullptr, ":/velmora/toolbar/task1.png");
+    actTask2 = MakeAction(ID_TASK_2, nullptr, ":/velmora/toolbar/task2.png");
+    actTask3 = MakeAction(ID_TASK_3, nullptr, ":/velmora/toolbar/task3.png");
+    actTask4 = MakeAction(ID_TASK_4, nullptr, ":/velmora/toolbar/task4.png");
+    connect(actTask0, &QAction::triggered, this, &CMainFrame::OnTask0);
+    connect(actTask1, &QAction::triggered, this, &CMainFrame::OnTask1);
+    connect(actTask2, &QAction::triggered, this, &CMainFrame::OnTask2);
+    connect(actTask3, &QAction::triggered, this, &CMainFrame::OnTask3);
+    connect(actTask4, &QAction::triggered, this, &CMainFrame::OnTask4);
+
+    actFitAll = MakeAction(ID_FIT_ALL, nullptr, ":/velmora/toolbar/fit_all.png");
+    actZoomIn = MakeAction(ID_ZOOM_IN, nullptr, ":/velmora/toolbar/zoom_in.png");
+    actZoomOut = MakeAction(ID_ZOOM_OUT, nullptr, ":/velmora/toolbar/zoom_out.png");
+    actZoomInX = MakeAction(ID_ZOOM_IN_X, nullptr, ":/velmora/toolbar/zoom_in_x.png");
+    actZoomOutX = MakeAction(ID_ZOOM_OUT_X, nullptr, ":/velmora/toolbar/zoom_out_x.png");
+    for (QAction* view : {actFitAll, actZoomIn, actZoomOut, actZoomInX, actZoomOutX}) {
+        const int id = view->data().toInt();
+        connect(view, &QAction::triggered, this, [this, id] { RouteToActiveChild(id); });
+    }
+
+    // New, Open, Print Setup and About belong to the application, which connects them.
+    actFileNew = MakeAction(ID_FILE_NEW, "&New\tCtrl+N");
+    actFileOpen = MakeAction(ID_FILE_OPEN, "&Open...\tCtrl+O");
+    actFilePrintSetup = MakeAction(ID_FILE_PRINT_SETUP, "P&rint Setup...");
+    actAppAbout = MakeAction(ID_APP_ABOUT, "&About Velmora...", ":/velmora/toolbar/about.png");
+
+    // Commands that nothing handles show greyed.
+    actFileClose = MakeAction(ID_FILE_CLOSE, "&Close");
+    actFileSave = MakeAction(ID_FILE_SAVE, "&Save\tCtrl+S");
+    actFileSaveAs = MakeAction(ID_FILE_SAVE_AS, "Save &As...");
+    actFilePrint = MakeAction(ID_FILE_PRINT, "&Print...\tCtrl+P");
+    actFilePrintPreview = MakeAction(ID_FILE_PRINT_PREVIEW, "Print Pre&view");
+    actFileMru = MakeAction(ID_FILE_MRU_FILE1, "Recent File");
+    actEditUndo = MakeAction(ID_EDIT_UNDO, "&Undo\tCtrl+Z");
+    actEditCut = MakeAction(ID_EDIT_CUT, "Cu&t\tCtrl+X");
+    actEditCopy = MakeAction(ID_EDIT_COPY, "&Copy\tCtrl+C");
+    actEditPaste = MakeAction(ID_EDIT_PASTE, "&Paste\tCtrl+V");
+    for (QAction* unhandled :
+         {actFileClose, actFileSave, actFileSaveAs, actFilePrint, actFilePrintPreview, actFileMru,
+          actEditUndo, actEditCut, actEditCopy, actEditPaste}) {
+        unhandled->setEnabled(false);
+    }
+
+    actAppExit = MakeAction(ID_APP_EXIT, "E&xit");
+    connect(actAppExit, &QAction::triggered, this, &QWidget::close);
+
+    actViewToolbar = MakeAction(ID_VIEW_TOOLBAR, "&Toolbar");
+    actViewStatusBar = MakeAction(ID_VIEW_STATUS_BAR, "&Status Bar");
+    actViewToolbar->setCheckable(true);
+    actViewStatusBar->setCheckable(true);
+
+    actWindowCascade = MakeAction(ID_WINDOW_CASCADE, "Окна &каскадом");
+    actWindowTileHorz = MakeAction(ID_WINDOW_TILE_HORZ, "Окна &горизонтально");
+    actWindowTileVert = MakeAction(ID_WINDOW_TILE_VERT, "Окна &вертикально");
+    connect(actWindowCascade, &QAction::triggered, mdiArea, &QMdiArea::cascadeSubWindows);
+    connect(actWindowTileHorz, &QAction::triggered, this, [this] { TileSubWindows(true); });
+    connect(actWindowTileVert, &QAction::triggered, this, [this] { TileSubWindows(false); });
+}
+
+void CMainFrame::CreateMenus() {
+    menuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    SetRecentFiles(recentFiles);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(actEditUndo);
+    edit->addSeparator();
+    edit->addAction(actEditCut);
+    edit->addAction(actEditCopy);
+    edit->addAction(actEditPaste);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->addAction(actViewToolbar);
+    view->addAction(actViewStatusBar);
+
+    menuWindow = menuBar()->addMenu(QStringLiteral("&Window"));
+    connect(menuWindow, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
+    UpdateWindowMenu();
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(actAppAbout);
+}
+
+void CMainFrame::SetRecentFiles(const QStringList& files) {
+    recentFiles = files;
+    if (!menuFile) {
+        return;
+    }
+    menuFile->clear();
+    menuFile->addAction(actFileNew);
+    menuFile->addAction(actFileOpen);
+    menuFile->addAction(actFileClose);
+    menuFile->addAction(actFileSave);
+    menuFile->addAction(actFileSaveAs);
+    menuFile->addSeparator();
+    menuFile->addAction(actFilePrint);
+    menuFile->addAction(actFilePrintPreview);
+    menuFile->addAction(actFilePrintSetup);
+    menuFile->addSeparator();
+    if (recentFiles.isEmpty()) {
+        menuFile->addAction(actFileMru);
+    } else {
+        // The program has no document type: a recent entry has nothing to open either, and says
+        // so as Open does.
+        for (int i = 0; i < recentFiles.size(); ++i) {
+            QAction* entry =
+                menuFile->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(recentFiles[i]));
+            entry->setData(ID_FILE_MRU_FILE1 + i);
+            entry->setStatusTip(QString::fromUtf8(LoadResString(ID_FILE_MRU_FILE1 + i)));
+            connect(entry, &QAction::triggered, actFileOpen, &QAction::trigger);
+        }
+    }
+    menuFile->addSeparator();
+    menuFile->addAction(actAppExit);
+}
+
+void CMainFrame::CreateToolBar() {
+    m_wndToolBar = new QToolBar(this);
+    m_wndToolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_wndToolBar->setIconSize(kButtonImage);
+    m_wndToolBar->setMovable(true);
+    m_wndToolBar->setFloatable(true);
+    m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_wndToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_wndToolBar->addAction(actTask0);
+    m_wndToolBar->addAction(actTask1);
+    m_wndToolBar->addAction(actTask2);
+    m_wndToolBar->addAction(actTask3);
+    m_wndToolBar->addAction(actTask4);
+    m_wndToolBar->addSeparator();
+    m_wndToolBar->addAction(actFitAll);
+    m_wndToolBar->addAction(actZoomIn);
+    m_wndToolBar->addAction(actZoomOut);
+    m_wndToolBar->addAction(actZoomInX);
+    m_wndToolBar->addAction(actZoomOutX);
+    m_wndToolBar->addSeparator();
+    m_wndToolBar->addAction(actAppAbout);
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+
+    actViewToolbar->setChecked(true);
+    connect(actViewToolbar, &QAction::triggered, m_wndToolBar, &QWidget::setVisible);
+    // A floating toolbar closed with its own button unchecks the menu item.
+    connect(m_wndToolBar, &QToolBar::visibilityChanged, this, [this](bool visible) {
+        if (isVisible()) {
+            actViewToolbar->setChecked(visible);
+        }
+    });
+}
+
+void CMainFrame::CreateStatusBar() {
+    m_wndStatusBar = new QStatusBar(this);
+    setStatusBar(m_wndStatusBar);
+    indicators = new StatusIndicators(m_wndStatusBar);
+    actViewStatusBar->setChecked(true);
+    connect(actViewStatusBar, &QAction::triggered, m_wndStatusBar, &QWidget::setVisible);
+}
+
+bool CMainFrame::CreateChild(ChildWindow* window, const std::string& utf8Title, std::uint32_t style,
+                             const Rect& rect) {
+    if (!mdiArea || !window) {
+        return false;
+    }
+    auto* host = new QtWindowHost(window);
+    auto* sub = new QMdiSubWindow;
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWidget(host);
+    sub->setWindowTitle(QString::fromStdString(utf8Title));
+    sub->setWindowIcon(childIcon);
+    mdiArea->addSubWindow(sub);
+    if (rect == kRectDefault) {
+        host->resize(host->sizeHint());
+        sub->adjustSize();
+    } else {
+        sub->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    }
+
+    if (!window->OnCreateClient()) {
+        host->ReleaseWindow();
+        mdiArea->removeSubWindow(sub);
+        delete sub;
+        return false;
+    }
+    connect(sub, &QObject::destroyed, this, &CMainFrame::ChildDestroyed);
+    if (style & WS_MAXIMIZE) {
+        sub->showMaximized();
+    } else if (style & WS_VISIBLE) {
+        sub->show();
+    }
+    return true;
+}
+
+void CMainFrame::OpenAllTasks() {
+    taskData.Compute();
+    OnTask4();
+    OnTask3();
+    OnTask2();
+    OnTask1();
+    OnTask0();
+    AfxMessageBox(kUsageNote);
+}
+
+void CMainFrame::PaintWindow(int e) {
+    if (e < 0 || e >= kTaskCount) {
+        // Only five entries exist: no window is made and no entry is touched.
+        char text[128];
+        std::snprintf(text, sizeof text, kBadTaskFormat, e);
+        strTitle = text;
+        AfxMessageBox(strTitle);
+        return;
+    }
+    const auto slot = static_cast<std::size_t>(e);
+    WaitCursor wait;
+    if (!pChart[slot]) {
+        pChart[slot] = new Chart(e);
+        strTitle = TaskTitle(e);
+        ConfigureTaskChart(*pChart[slot], e, taskData);
+        if (!pChart[slot]->Create(strTitle, kTaskWindowStyle, kRectDefault, this)) {
+            wait.Restore();
+            AfxMessageBox(kCreateFailed);
+            // A chart without a window would only ever be redrawn into nothing: discard it, so
+            // that the next press of the button tries afresh.
+            delete pChart[slot];
+            pChart[slot] = nullptr;
+            return;
+        }
+        pChart[slot]->FitAll();
+    } else {
+        pChart[slot]->Draw();
+    }
+    if (WindowHost* host = pChart[slot]->Host()) {
+        host->BringWindowToTop();
+    }
+}
+
+ChildWindow* CMainFrame::CommandTarget() const {
+    if (!mdiArea) {
+        return nullptr;
+    }
+    QMdiSubWindow* sub = mdiArea->activeSubWindow();
+    if (!sub) {
+        sub = mdiArea->currentSubWindow();
+    }
+    if (!sub) {
+        sub = lastActive.data();
+    }
+    // A closed window lingers hidden until it is deleted.
+    if (!sub || sub->isHidden()) {
+        return nullptr;
+    }
+    const auto* host = dynamic_cast<const QtWindowHost*>(sub->widget());
+    return host ? host->Window() : nullptr;
+}
+
+void CMainFrame::RouteToActiveChild(int id) {
+    if (ChildWindow* target = CommandTarget()) {
+        target->OnCommand(id);
+    }
+}
+
+QAction* CMainFrame::CommandAction(int id) const {
+    const QList<QAction*> all = findChildren<QAction*>();
+    for (QAction* action : all) {
+        if (action->data().toInt() == id) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void CMainFrame::UpdateCommandState() {
+    const bool haveChart = CommandTarget() != nullptr;
+    for (QAction* view : {actFitAll, actZoomIn, actZoomOut, actZoomInX, actZoomOutX}) {
+        if (view) {
+            view->setEnabled(haveChart);
+        }
+    }
+}
+
+void CMainFrame::ChildDestroyed() {
+    // The dying window may still be listed by the client area: look again once it is gone.
+    QMetaObject::invokeMethod(
+        this, [this] { UpdateCommandState(); }, Qt::QueuedConnection);
+}
+
+void CMainFrame::UpdateWindowMenu() {
+    menuWindow->clear();
+    menuWindow->addAction(actWindowCascade);
+    menuWindow->addAction(actWindowTileHorz);
+    menuWindow->addAction(actWindowTileVert);
+    const QList<QMdiSubWindow*> windows = mdiArea->subWindowList(QMdiArea::CreationOrder);
+    QList<QMdiSubWindow*> open;
+    for (QMdiSubWindow* sub : windows) {
+        if (!sub->isHidden()) {
+            open.append(sub);
+        }
+    }
+    if (open.isEmpty()) {
+        return;
+    }
+    menuWindow->addSeparator();
+    const ChildWindow* current = CommandTarget();
+    for (int i = 0; i < open.size(); ++i) {
+        QMdiSubWindow* sub = open[i];
+        const QString number = i < kNumberedWindows ? QStringLiteral("&%1 ").arg(i + 1)
+                                                    : QStringLiteral("%1 ").arg(i + 1);
+        QAction* entry = menuWindow->addAction(number + sub->windowTitle());
+        entry->setData(AFX_IDS_MDICHILD);
+        entry->setStatusTip(QString::fromUtf8(LoadResString(AFX_IDS_MDICHILD)));
+        entry->setCheckable(true);
+        const auto* host = dynamic_cast<const QtWindowHost*>(sub->widget());
+        entry->setChecked(host && host->Window() == current);
+        QPointer<QMdiSubWindow> target = sub;
+        connect(entry, &QAction::triggered, this, [this, target] {
+            if (target) {
+                mdiArea->setActiveSubWindow(target);
+            }
+        });
+    }
+}
+
+void CMainFrame::TileSubWindows(bool horizontal) {
+    QList<QMdiSubWindow*> tiles;
+    // Front window first, so that it gets the first tile.
+    const QList<QMdiSubWindow*> stacking = mdiArea->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
+        if (!(*it)->isHidden() && !(*it)->isMinimized()) {
+            tiles.append(*it);
+        }
+    }
+    const std::vector<QRect> rects = TileLayout::Rects(
+        static_cast<int>(tiles.size()), mdiArea->viewport()->rect(),
+        horizontal ? TileLayout::Direction::Horizontal : TileLayout::Direction::Vertical);
+    for (int i = 0; i < tiles.size(); ++i) {
+        if (tiles[i]->isMaximized()) {
+            tiles[i]->showNormal();
+        }
+        tiles[i]->setGeometry(rects[static_cast<std::size_t>(i)]);
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <string>
+
+#include "chart/chart_frame.h"
+#include "tasks/task_data.h"
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+
+namespace velmora {
+
+class StatusIndicators;
+
+// Task window commands of the toolbar.
+constexpr int ID_TASK_0 = 32778;
+constexpr int ID_TASK_1 = 32779;
+constexpr int ID_TASK_2 = 32783;
+constexpr int ID_TASK_3 = 32784;
+constexpr int ID_TASK_4 = 32785;
+
+// The framework's standard commands that the menus and the toolbar carry.
+constexpr int ID_FILE_NEW = 57600;
+constexpr int ID_FILE_OPEN = 57601;
+constexpr int ID_FILE_CLOSE = 57602;
+constexpr int ID_FILE_SAVE = 57603;
+constexpr int ID_FILE_SAVE_AS = 57604;
+constexpr int ID_FILE_PRINT_SETUP = 57606;
+constexpr int ID_FILE_PRINT = 57607;
+constexpr int ID_FILE_PRINT_PREVIEW = 57609;
+constexpr int ID_FILE_MRU_FILE1 = 57616;
+constexpr int ID_EDIT_COPY = 57634;
+constexpr int ID_EDIT_CUT = 57635;
+constexpr int ID_EDIT_PASTE = 57637;
+constexpr int ID_EDIT_UNDO = 57643;
+constexpr int ID_WINDOW_CASCADE = 57650;
+constexpr int ID_WINDOW_TILE_HORZ = 57651;
+constexpr int ID_WINDOW_TILE_VERT = 57652;
+constexpr int ID_APP_ABOUT = 57664;
+constexpr int ID_APP_EXIT = 57665;
+constexpr int ID_VIEW_TOOLBAR = 59392;
+constexpr int ID_VIEW_STATUS_BAR = 59393;
+constexpr int AFX_IDS_MDICHILD = 61215;
+
+// The main window: a multiple-document frame whose child windows are the task charts. It owns
+// the task data, the toolbar and the status bar; each chart is owned by its own window.
+//
+// Construction builds nothing visible; LoadFrame creates the bars and the client area and runs
+// the start-up of the tasks, as the window's creation does.
+class CMainFrame : public QMainWindow, public ChartFrame {
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+    CMainFrame(const CMainFrame&) = delete;
+    CMainFrame& operator=(const CMainFrame&) = delete;
+
+    // The window's creation: bars, client area, the five task windows, the usage note, the
+    // cascade. False refuses the window.
+    bool LoadFrame();
+
+    // A QtWindowHost in a QMdiSubWindow that deletes itself when closed.
+    bool CreateChild(ChildWindow* window, const std::string& utf8Title, std::uint32_t style,
+                     const Rect& rect) override;
+
+    void OpenAllTasks();
+    void PaintWindow(int e);
+    void OnTask0() { PaintWindow(0); }
+    void OnTask1() { PaintWindow(1); }
+    void OnTask2() { PaintWindow(2); }
+    void OnTask3() { PaintWindow(3); }
+    void OnTask4() { PaintWindow(4); }
+
+    // The child window the view commands go to: the active one; while the program is inactive
+    // (a modal box is up or has just gone, or another program has the focus) the one that was
+    // active last. Null with no chart window open.
+    ChildWindow* CommandTarget() const;
+    // Routes a view command to CommandTarget(); with no chart open nothing handles it.
+    void RouteToActiveChild(int id);
+
+    // The entries of the recent-file list that the application loaded from its settings.
+    void SetRecentFiles(const QStringList& files);
+
+    QAction* CommandAction(int id) const;
+    QMdiArea* MdiArea() const { return mdiArea; }
+    QToolBar* ToolBar() const { return m_wndToolBar; }
+    QStatusBar* StatusBar() const { return m_wndStatusBar; }
+    StatusIndicators* Indicators() const { return indicators; }
+    QMenu* FileMenu() const { return menuFile; }
+    QMenu* WindowMenu() const { return menuWindow; }
+
+    TaskData taskData;
+    std::string strTitle;
+
+private:
+    QAction* MakeAction(int id, const char* text, const char* iconPath = nullptr);
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void UpdateWindowMenu();
+    void UpdateCommandState();
+    void TileSubWindows(bool horizontal);
+    void ChildDestroyed();
+
+    QMdiArea* mdiArea = nullptr;
+    QStatusBar* m_wndStatusBar = nullptr;
+    QToolBar* m_wndToolBar = nullptr;
+    StatusIndicators* indicators = nullptr;
+    QMenu* menuFile = nullptr;
+    QMenu* menuWindow = nullptr;
+    QIcon childIcon;
+    QPointer<QMdiSubWindow> lastActive;
+    QStringList recentFiles;
+
+public:
+    // One action per command.
+    QAction* actTask0 = nullptr;
+    QAction* actTask1 = nullptr;
+    QAction* actTask2 = nullptr;
+    QAction* actTask3 = nullptr;
+    QAction* actTask4 = nullptr;
+    QAction* actFitAll = nullptr;
+    QAction* actZoomIn = nullptr;
+    QAction* actZoomOut = nullptr;
+    QAction* actZoomInX = nullptr;
+    QAction* actZoomOutX = nullptr;
+    QAction* actFileNew = nullptr;
+    QAction* actFileOpen = nullptr;
+    QAction* actFileClose = nullptr;
+    QAction* actFileSave = nullptr;
+    QAction* actFileSaveAs = nullptr;
+    QAction* actFilePrint = nullptr;
+    QAction* actFilePrintPreview = nullptr;
+    QAction* actFilePrintSetup = nullptr;
+    QAction* actFileMru = nullptr;
+    QAction* actAppExit = nullptr;
+    QAction* actEditUndo = nullptr;
+    QAction* actEditCut = nullptr;
+    QAction* actEditCopy = nullptr;
+    QAction* actEditPaste = nullptr;
+    QAction* actViewToolbar = nullptr;
+    QAction* actViewStatusBar = nullptr;
+    QAction* actWindowCascade = nullptr;
+    QAction* actWindowTileHorz = nullptr;
+    QAction* actWindowTileVert = nullptr;
+    QAction* actAppAbout = nullptr;
+};
+
+}  // namespace velmora

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QApplication>
+#include <QStringList>
+#include <memory>
+
+namespace velmora {
+
+class CMainFrame;
+class CommandLineInfo;
+
+// The application: its start-up (InitInstance), its settings and the commands that belong to it
+// rather than to the frame (About, New, Open, Print Setup).
+class CSplineDemoApp : public QApplication {
+public:
+    // The settings' organisation; with the application name it names where they are kept.
+    static constexpr const char* kRegistryKey = "Local AppWizard-Generated Applications";
+    // The recent-file list holds this many entries.
+    static constexpr int kMruEntries = 4;
+
+    CSplineDemoApp(int& argc, char** argv);
+    ~CSplineDemoApp() override;
+    CSplineDemoApp(const CSplineDemoApp&) = delete;
+    CSplineDemoApp& operator=(const CSplineDemoApp&) = delete;
+
+    // Sets up the settings, creates the main frame (which computes the tasks, opens their
+    // windows and shows the usage note), handles the command line and shows the frame
+    // maximised. False ends the program.
+    bool InitInstance();
+
+    void OnAppAbout();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+
+    CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
+    const QStringList& RecentFiles() const { return recentFiles; }
+
+private:
+    void SetRegistryKey(const char* key);
+    void LoadStdProfileSettings(int maxMru);
+    bool ProcessShellCommand(const CommandLineInfo& info);
+
+    std::unique_ptr<CMainFrame> m_pMainWnd;
+    QStringList recentFiles;
+};
+
+}  // namespace velmora

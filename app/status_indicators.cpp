@@ -1,0 +1,76 @@
+#include "app/status_indicators.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStatusBar>
+
+#include "res/string_table.h"
+
+namespace velmora {
+
+namespace {
+
+// Room around an indicator's text inside its sunken pane.
+constexpr int kPanePadding = 8;
+
+QLabel* IndicatorPane(QStatusBar* bar, int id) {
+    auto* pane = new QLabel(bar);
+    const QString text = QString::fromUtf8(LoadResString(id));
+    pane->setProperty("indicatorText", text);
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pane->setAlignment(Qt::AlignCenter);
+    // Unlit panes keep their width, as the text they show when lit needs it.
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(text) + 2 * kPanePadding);
+    bar->addPermanentWidget(pane);
+    return pane;
+}
+
+void Light(QLabel* pane, bool on) {
+    pane->setText(on ? pane->property("indicatorText").toString() : QString());
+}
+
+}  // namespace
+
+StatusIndicators::StatusIndicators(QStatusBar* bar)
+    : QObject(bar),
+      ready_(new QLabel(QString::fromUtf8(LoadResString(AFX_IDS_IDLEMESSAGE)), bar)),
+      caps_(IndicatorPane(bar, ID_INDICATOR_CAPS)),
+      num_(IndicatorPane(bar, ID_INDICATOR_NUM)),
+      scroll_(IndicatorPane(bar, ID_INDICATOR_SCRL)) {
+    // A normal item: a prompt shown in the bar hides it, and it shows again when the prompt goes.
+    bar->addWidget(ready_, 1);
+    QCoreApplication::instance()->installEventFilter(this);
+    Refresh();
+}
+
+void StatusIndicators::Refresh() {
+    Show(LockKeyState::Query());
+}
+
+void StatusIndicators::Show(const std::optional<LockKeyState>& state) {
+    const LockKeyState s = state.value_or(LockKeyState{});
+    Light(caps_, s.capsLock);
+    Light(num_, s.numLock);
+    Light(scroll_, s.scrollLock);
+}
+
+bool StatusIndicators::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ApplicationActivate:
+            // A key event reaches its top-level window first and then each widget on its way to
+            // the focus widget: one read, at the window.
+            if (watched->isWindowType() || watched == QCoreApplication::instance()) {
+                Refresh();
+            }
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+}  // namespace velmora

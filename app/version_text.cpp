@@ -1,0 +1,43 @@
+#include "app/version_text.h"
+
+#include <cstdio>
+
+#include "res/version_record.h"
+
+namespace velmora {
+
+namespace {
+
+std::string Dotted(const int (&v)[4]) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%d.%d.%d.%d", v[0], v[1], v[2], v[3]);
+    return buf;
+}
+
+}  // namespace
+
+std::string VersionText() {
+    std::string text = "Velmora " + Dotted(version::kFileVersion) + "\n";
+    text += "FILEVERSION: " + Dotted(version::kFileVersion) + "\n";
+    text += "PRODUCTVERSION: " + Dotted(version::kProductVersion) + "\n";
+    char flags[64];
+    std::snprintf(flags, sizeof flags, "FILEFLAGSMASK: 0x%X\nFILEFLAGS: 0x%X\n",
+                  version::kFileFlagsMask, version::kFileFlags);
+    text += flags;
+    text += std::string("FILEOS: ") + version::kFileOs + "\n";
+    text += std::string("FILETYPE: ") + version::kFileType + "\n";
+    text += std::string("StringFileInfo: ") + version::kLanguage + version::kCodePage + "\n";
+    for (const version::Value& v : version::kStrings) {
+        text += std::string("  ") + v.key + ": " + v.value + "\n";
+    }
+    return text;
+}
+
+std::string UsageText() {
+    return "Usage: velmora [--version] [--help]\n"
+           "Shows the five cubic-spline demonstration tasks in chart windows.\n"
+           "Left click: zoom in; Ctrl + left click: zoom out; right drag: pan.\n"
+           "The program has no documents: file names are ignored.\n";
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+
+namespace velmora {
+
+// One entry of the program's string table. For a command id the text is its status-bar prompt,
+// optionally followed by "\n" and its tooltip.
+struct StringEntry {
+    int id;
+    const char* text;
+};
+
+// Ids the program looks up by name.
+constexpr int IDR_MAINFRAME = 128;
+constexpr int IDS_FRAME_DOCUMENT = 129;
+constexpr int AFX_IDS_APP_TITLE = 57344;
+constexpr int AFX_IDS_IDLEMESSAGE = 57345;
+constexpr int ID_INDICATOR_CAPS = 59137;
+constexpr int ID_INDICATOR_NUM = 59138;
+constexpr int ID_INDICATOR_SCRL = 59139;
+
+// The whole table, in ascending id order.
+std::span<const StringEntry> StringTable();
+
+// The text of `id`, or nullptr when the table has none.
+const char* LoadResString(int id);
+
+}  // namespace velmora
