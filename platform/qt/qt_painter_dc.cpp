@@ -533,11 +533,13 @@ void QtPainterDC::TextOut(int x, int y, std::string_view utf8) {
 void QtPainterDC::BitBlt(int x, int y, int cx, int cy, const MemoryDC& src, int xSrc, int ySrc) {
     DrawPendingLines();
     const auto* memory = dynamic_cast<const QtMemoryDC*>(&src);
-    if (memory == nullptr || cx <= 0 || cy <= 0 || !Begin()) {
+    if (memory == nullptr || cx <= 0 || cy <= 0) {
         return;
     }
+    // The source first: taking its picture releases its painter, which is this one when a
+    // picture is copied within itself.
     const QImage& source = memory->Image();
-    if (source.isNull()) {
+    if (source.isNull() || !Begin()) {
         return;
     }
     const qreal rs = source.devicePixelRatio();
