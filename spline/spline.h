@@ -14,10 +14,10 @@ void iis3r(const std::vector<double>* X, const std::vector<double>& Y,
            const std::array<double, 4>& E, std::vector<double>& B, std::vector<double>& C,
            std::vector<double>& D);
 
-// Evaluates the spline that iis3r built for X and Y at every point of XL into YL. Bad input is shown
-// to the user (routine 4) before any point is evaluated: fewer than two values or B, C, D shorter
-// than n - 1 (code 65), X unordered or shorter than Y (code 66). Points outside the nodes are
-// extrapolated and shown once, after all points are evaluated (codes 1 and 2).
+// Evaluates the spline that iis3r built for X and Y at every point of XL into YL. Bad input is
+// shown to the user (routine 4) before any point is evaluated: fewer than two values or B, C, D
+// shorter than n - 1 (code 65), X unordered or shorter than Y (code 66). Points outside the nodes
+// are extrapolated and shown once, after all points are evaluated (codes 1 and 2).
 void iis4r(const std::vector<double>* X, const std::vector<double>& Y, const std::vector<double>& B,
            const std::vector<double>& C, const std::vector<double>& D,
            const std::vector<double>& XL, std::vector<double>& YL);
