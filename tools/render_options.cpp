@@ -1,0 +1,138 @@
+#include "tools/render_options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+bool ParseInt(std::string_view text, int* value) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, *value);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+bool ParsePair(std::string_view text, char separator, int* a, int* b) {
+    const std::size_t at = text.find(separator);
+    return at != std::string_view::npos && ParseInt(text.substr(0, at), a) &&
+           ParseInt(text.substr(at + 1), b);
+}
+
+struct ZoomOption {
+    const char* name;
+    ViewStep::Kind kind;
+};
+
+constexpr ZoomOption kZoomOptions[] = {
+    {"--zoom-in", ViewStep::Kind::ZoomIn},
+    {"--zoom-out", ViewStep::Kind::ZoomOut},
+    {"--zoom-in-x", ViewStep::Kind::ZoomInX},
+    {"--zoom-out-x", ViewStep::Kind::ZoomOutX},
+};
+
+}  // namespace
+
+ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
+    ParsedOptions out;
+    RenderOptions& o = out.options;
+    bool haveTask = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            return out;
+        }
+        const bool takesValue = arg == "--task" || arg == "--size" || arg == "--pan" ||
+                                arg == "-o" || arg == "--output" || arg.rfind("--zoom-", 0) == 0;
+        if (!takesValue) {
+            out.error = "unknown option '" + arg + "'";
+            return out;
+        }
+        if (i + 1 >= args.size()) {
+            out.error = "option '" + arg + "' needs a value";
+            return out;
+        }
+        const std::string& value = args[++i];
+        if (arg == "--task") {
+            if (!ParseInt(value, &o.task) || o.task < 0 || o.task > 4) {
+                out.error = "unknown task '" + value + "': the tasks are 0 to 4";
+                return out;
+            }
+            haveTask = true;
+        } else if (arg == "--size") {
+            if (!ParsePair(value, 'x', &o.width, &o.height) || o.width < 1 || o.height < 1 ||
+                o.width > kMaxRenderSide || o.height > kMaxRenderSide) {
+                out.error = "bad size '" + value + "': expected WIDTHxHEIGHT, each 1 to " +
+                            std::to_string(kMaxRenderSide);
+                return out;
+            }
+        } else if (arg == "--pan") {
+            ViewStep step;
+            step.kind = ViewStep::Kind::Pan;
+            if (!ParsePair(value, ',', &step.dx, &step.dy)) {
+                out.error = "bad pan '" + value + "': expected DX,DY in whole pixels";
+                return out;
+            }
+            o.steps.push_back(step);
+        } else if (arg == "-o" || arg == "--output") {
+            if (value.empty()) {
+                out.error = "empty output path";
+                return out;
+            }
+            o.output = value;
+        } else {
+            const ZoomOption* zoom = nullptr;
+            for (const ZoomOption& z : kZoomOptions) {
+                if (arg == z.name) {
+                    zoom = &z;
+                }
+            }
+            if (zoom == nullptr) {
+                out.error = "unknown option '" + arg + "'";
+                return out;
+            }
+            ViewStep step;
+            step.kind = zoom->kind;
+            if (!ParseInt(value, &step.count) || step.count < 0 || step.count > kMaxZoomSteps) {
+                out.error = "bad step count '" + value + "' for " + arg + ": expected 0 to " +
+                            std::to_string(kMaxZoomSteps);
+                return out;
+            }
+            o.steps.push_back(step);
+        }
+    }
+    if (!haveTask) {
+        out.error = "missing --task N";
+    }
+    return out;
+}
+
+std::string RenderUsage() {
+    return "Usage: velmora-render --task N [options]\n"
+           "Renders the chart of demonstration task N (0 to 4) to a PNG file, without a display.\n"
+           "\n"
+           "Options:\n"
+           "  --task N          the task, 0 to 4\n"
+           "  --size WxH        picture size in pixels (default 1280x800)\n"
+           "  --zoom-in K       K zoom-in steps about the centre of the plot area\n"
+           "  --zoom-out K      K zoom-out steps\n"
+           "  --zoom-in-x K     K zoom-in steps on x only\n"
+           "  --zoom-out-x K    K zoom-out steps on x only\n"
+           "  --pan DX,DY       move the picture by DX, DY pixels, as a right-button drag does\n"
+           "  -o, --output FILE the PNG to write (default taskN.png)\n"
+           "  -h, --help        this text\n"
+           "\n"
+           "The view starts fitted; the view steps apply in the order given.\n"
+           "Example: velmora-render --task 2 --size 1280x800 --zoom-in 2 --pan 30,-20 -o "
+           "task2.png\n";
+}
+
+std::string OutputPath(const RenderOptions& options) {
+    return options.output.empty() ? "task" + std::to_string(options.task) + ".png" : options.output;
+}
+
+}  // namespace velmora

@@ -1,0 +1,52 @@
+#include "tools/task_picture.h"
+
+#include "app/task_windows.h"
+
+namespace velmora {
+
+TaskPicture::TaskPicture(const TaskData& data, int task, int width, int height)
+    : host_(width, height), bitmap_(width, height), chart_(task) {
+    // The main frame sets the zoom step when it is constructed; there is none here.
+    zoomFactor = 2.0;
+    dc_.SelectBitmap(&bitmap_);
+    ConfigureTaskChart(chart_, task, data);
+    chart_.AttachHost(&host_);
+    // Without a surface of its own the chart only fits its view here; Render draws into dc_.
+    chart_.FitAll();
+}
+
+TaskPicture::~TaskPicture() {
+    chart_.AttachHost(nullptr);
+    dc_.SelectBitmap(nullptr);
+}
+
+void TaskPicture::Apply(const ViewStep& step) {
+    for (int i = 0; i < step.count; ++i) {
+        switch (step.kind) {
+            case ViewStep::Kind::ZoomIn:
+                chart_.ZoomIn();
+                break;
+            case ViewStep::Kind::ZoomOut:
+                chart_.ZoomOut();
+                break;
+            case ViewStep::Kind::ZoomInX:
+                chart_.ZoomInX();
+                break;
+            case ViewStep::Kind::ZoomOutX:
+                chart_.ZoomOutX();
+                break;
+            case ViewStep::Kind::Pan:
+                break;
+        }
+    }
+    if (step.kind == ViewStep::Kind::Pan) {
+        chart_.offX += step.dx;
+        chart_.offY += step.dy;
+    }
+}
+
+void TaskPicture::Render() {
+    chart_.Render(&dc_);
+}
+
+}  // namespace velmora

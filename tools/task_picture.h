@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+
+#include "chart/chart.h"
+#include "platform/qt/qt_bitmap.h"
+#include "platform/qt/qt_memory_dc.h"
+#include "tasks/task_data.h"
+#include "tools/render_host.h"
+#include "tools/render_options.h"
+
+namespace velmora {
+
+// The chart of one task as its window shows it, drawn off-screen: configured exactly as the task
+// windows configure it, fitted to a client area of the given size, then moved by view steps.
+class TaskPicture {
+public:
+    // `data` must be computed and outlive the picture; `task` is 0 ... 4.
+    TaskPicture(const TaskData& data, int task, int width, int height);
+    ~TaskPicture();
+    TaskPicture(const TaskPicture&) = delete;
+    TaskPicture& operator=(const TaskPicture&) = delete;
+
+    // The view commands of the chart window, and a right-button pan by (dx, dy) pixels.
+    void Apply(const ViewStep& step);
+    // Draws the whole picture afresh with the current view.
+    void Render();
+    // The picture drawn last.
+    const QImage& Image() const { return dc_.Image(); }
+
+    Chart& GetChart() { return chart_; }
+    QtMemoryDC& DC() { return dc_; }
+
+private:
+    RenderHost host_;
+    QtBitmap bitmap_;
+    QtMemoryDC dc_;
+    Chart chart_;
+};
+
+}  // namespace velmora
