@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -167,6 +168,23 @@ TEST(Iis3r, OutputsShrinkToOnePerInterval) {
     EXPECT_EQ(B.size(), 3u);
     EXPECT_EQ(C.size(), 3u);
     EXPECT_EQ(D.size(), 3u);
+    EXPECT_TRUE(box.Texts().empty());
+}
+
+// E[0] = 8 makes alpha_0 = -4 and the pivot 0.5 * -4 + 2 of the middle node zero: the sweep
+// divides by it without a test and without a message.
+TEST(Iis3r, VanishingPivotGivesNonFiniteCoefficientsSilently) {
+    RecordingMessageBox box;
+    Vec B, C, D;
+    iis3r(nullptr, {0, 1, 0}, {8, 0, 0, 0}, B, C, D);
+    ASSERT_EQ(B.size(), 2u);
+    bool nonFinite = false;
+    for (const Vec* v : {&B, &C, &D}) {
+        for (double e : *v) {
+            nonFinite = nonFinite || !std::isfinite(e);
+        }
+    }
+    EXPECT_TRUE(nonFinite) << test::Full(B) << " " << test::Full(C) << " " << test::Full(D);
     EXPECT_TRUE(box.Texts().empty());
 }
 
