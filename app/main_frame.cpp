@@ -442,9 +442,12 @@ void CMainFrame::UpdateWindowMenu() {
         QAction* entry = menuWindow->addAction(number + sub->windowTitle());
         entry->setData(AFX_IDS_MDICHILD);
         entry->setStatusTip(QString::fromUtf8(LoadResString(AFX_IDS_MDICHILD)));
-        entry->setCheckable(true);
+        // Only the current window carries a check mark.
         const auto* host = dynamic_cast<const QtWindowHost*>(sub->widget());
-        entry->setChecked(host && host->Window() == current);
+        if (host && host->Window() == current) {
+            entry->setCheckable(true);
+            entry->setChecked(true);
+        }
         QPointer<QMdiSubWindow> target = sub;
         connect(entry, &QAction::triggered, this, [this, target] {
             if (target) {
