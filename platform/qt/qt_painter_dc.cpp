@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cwchar>
 
+#include "platform/qt/cosmetic_line.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_memory_dc.h"
+#include "platform/qt/qt_painter_style.h"
 
 namespace velmora {
 
@@ -27,14 +30,6 @@ constexpr int kFontPixelSize = 13;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
-
-QPen MakeQPen(const Pen& pen) {
-    const QColor colour = ToQColor(pen.colour);
-    if (pen.width <= 1) {
-        return QPen(colour, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    }
-    return QPen(colour, pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
 
 bool IsThin(const Pen& pen) {
     return pen.width <= 1;
@@ -110,7 +105,6 @@ void QtPainterDC::SetTarget(QImage* target) {
 }
 
 void QtPainterDC::Flush() {
-    DrawPendingLines();
     if (painter_.isActive()) {
         painter_.end();
     }
@@ -118,7 +112,6 @@ void QtPainterDC::Flush() {
 }
 
 void QtPainterDC::SetFastPaths(bool on) {
-    DrawPendingLines();
     fast_ = on;
 }
 
@@ -145,7 +138,7 @@ bool QtPainterDC::Begin() {
 
 void QtPainterDC::ApplyPen() {
     if (penDirty_) {
-        painter_.setPen(MakeQPen(*pen_));
+        painter_.setPen(PainterPen(*pen_));
         penDirty_ = false;
     }
 }
@@ -164,7 +157,6 @@ void QtPainterDC::SetPixel(Point p, QRgb rgb) {
 }
 
 const Pen* QtPainterDC::SelectPen(const Pen* pen) {
-    DrawPendingLines();
     const Pen* previous = pen_;
     pen_ = pen != nullptr ? pen : &defaultPen_;
     penDirty_ = true;
@@ -180,9 +172,14 @@ void QtPainterDC::Fill(i64 left, i64 top, i64 right, i64 bottom, QRgb rgb, bool 
         return;
     }
     if (direct && UnitScale()) {
+        // wmemset: the C library's fill of 32-bit units, vectorised for the CPU at hand, which
+        // a loop compiled for the baseline instruction set is not.
+        static_assert(sizeof(wchar_t) == sizeof(QRgb));
+        const auto unit = static_cast<wchar_t>(rgb);
+        const auto count = static_cast<std::size_t>(right - left);
         for (i64 y = top; y < bottom; ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * stride_);
-            std::fill(row + left, row + right, rgb);
+            std::wmemset(reinterpret_cast<wchar_t*>(row + left), unit, count);
         }
         return;
     }
@@ -233,10 +230,12 @@ void QtPainterDC::StrokeLine(Point a, Point b) {
     }
 }
 
-// One LineTo drawn on its own. QPainter draws a 1-pixel line from its lower to its higher end and
-// leaves out the pixel of the higher end, whatever the direction; the start and end pixels are
-// set right afterwards. With a device pixel ratio, horizontal and vertical lines are fills, so
-// that they cover whole window pixels.
+// A 1-pixel line covers its start and stops before its end. QPainter draws such a line from its
+// lower to its higher end and leaves out the pixel of the higher end, whatever the direction; the
+// end pixel keeps what it held and the start pixel is set afterwards. The fast path computes
+// QPainter's pixels itself (CosmeticLine) and draws horizontal and vertical lines as fills. With a
+// device pixel ratio, horizontal and vertical lines are fills in both modes, so that they cover
+// whole window pixels.
 void QtPainterDC::DrawSegment(Point a, Point b) {
     if (a == b || !Begin()) {
         return;
@@ -245,108 +244,40 @@ void QtPainterDC::DrawSegment(Point a, Point b) {
         StrokeLine(a, b);
         return;
     }
-    if (!UnitScale()) {
-        if (a.x == b.x || a.y == b.y) {
-            FillAxisLine(a, b, false);
+    const bool axis = a.x == b.x || a.y == b.y;
+    if (!UnitScale() || (fast_ && axis)) {
+        if (axis) {
+            FillAxisLine(a, b, fast_);
         } else {
             StrokeLine(a, b);
         }
         return;
     }
+    const QRgb rgb = ToQRgb(pen_->colour);
     const bool endInside = Inside(b);
     const QRgb endBefore = endInside ? Pixel(b) : 0;
-    StrokeLine(a, b);
+    if (fast_) {
+        QLineF line;
+        if (ClipForPainter(a, b, &line)) {
+            CosmeticLine(bits_, stride_, width_, height_)
+                .Draw(line.x1(), line.y1(), line.x2(), line.y2(), rgb);
+        }
+    } else {
+        StrokeLine(a, b);
+    }
     if (endInside) {
         SetPixel(b, endBefore);
     }
     if (Inside(a)) {
-        SetPixel(a, ToQRgb(pen_->colour));
-    }
-}
-
-void QtPainterDC::DrawPendingLines() {
-    if (run_.empty()) {
-        return;
-    }
-    std::vector<Point> pts;
-    pts.swap(run_);
-    pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
-    if (pts.size() < 2 || !Begin()) {
-        return;
-    }
-    if (IsThin(*pen_)) {
-        DrawThinRun(pts);
-        return;
-    }
-    lines_.clear();
-    for (std::size_t k = 1; k < pts.size(); ++k) {
-        QLineF line;
-        if (ClipForPainter(pts[k - 1], pts[k], &line)) {
-            lines_.push_back(line);
-        }
-    }
-    ApplyPen();
-    for (const QLineF& line : lines_) {
-        painter_.drawLine(line);
-    }
-}
-
-// The batch equivalent of DrawSegment for each segment in turn. All segments have one colour, so
-// the result is the union of the segments' pixels: every vertex but the last is a start point and
-// is set; the last vertex keeps what it held once the other segments were drawn, since only the
-// last segment, which ends there, must not have changed it.
-void QtPainterDC::DrawThinRun(const std::vector<Point>& pts) {
-    const std::size_t last = pts.size() - 1;
-    const bool direct = UnitScale();
-    lines_.clear();
-    for (std::size_t k = 1; k < last; ++k) {
-        const Point a = pts[k - 1];
-        const Point b = pts[k];
-        QLineF line;
-        if (a.x == b.x || a.y == b.y) {
-            FillAxisLine(a, b, direct);
-        } else if (ClipForPainter(a, b, &line)) {
-            lines_.push_back(line);
-        }
-    }
-    if (!lines_.empty()) {
-        ApplyPen();
-        // One call per line: QPainter's drawLines shares state between neighbouring lines and
-        // then differs from separate lines at their joints.
-        for (const QLineF& line : lines_) {
-            painter_.drawLine(line);
-        }
-    }
-    const Point a = pts[last - 1];
-    const Point b = pts[last];
-    const bool endInside = direct && Inside(b);
-    const QRgb endBefore = endInside ? Pixel(b) : 0;
-    if (a.x == b.x || a.y == b.y) {
-        FillAxisLine(a, b, direct);
-    } else {
-        StrokeLine(a, b);
-    }
-    if (!direct) {
-        return;
-    }
-    if (endInside) {
-        SetPixel(b, endBefore);
-    }
-    const QRgb rgb = ToQRgb(pen_->colour);
-    for (std::size_t k = 0; k < last; ++k) {
-        if (Inside(pts[k])) {
-            SetPixel(pts[k], rgb);
-        }
+        SetPixel(a, rgb);
     }
 }
 
 void QtPainterDC::FillRect(const Rect& rc, const Brush& brush) {
-    DrawPendingLines();
     Fill(rc.left, rc.top, rc.right, rc.bottom, ToQRgb(brush.colour), fast_);
 }
 
 void QtPainterDC::Rectangle(int left, int top, int right, int bottom) {
-    DrawPendingLines();
     Rect rc{left, top, right, bottom};
     rc.Normalize();
     if (rc.IsEmpty() || !Begin()) {
@@ -383,7 +314,6 @@ void QtPainterDC::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void QtPainterDC::Ellipse(int left, int top, int right, int bottom) {
-    DrawPendingLines();
     Rect rc{left, top, right, bottom};
     rc.Normalize();
     if (rc.IsEmpty()) {
@@ -400,6 +330,23 @@ void QtPainterDC::Ellipse(int left, int top, int right, int bottom) {
     if (l < -kEllipseLimit || t < -kEllipseLimit || r > width_ + i64{kEllipseLimit} ||
         b > height_ + i64{kEllipseLimit}) {
         DrawHugeEllipse(l, t, r, b);
+        return;
+    }
+    const int m = EllipseStamps::Margin(*pen_);
+    if (fast_ && UnitScale() && r - l <= EllipseStamps::kMaxSide &&
+        b - t <= EllipseStamps::kMaxSide && l - m >= 0 && t - m >= 0 && r + m <= width_ &&
+        b + m <= height_) {
+        const EllipseStamps::Stamp& s =
+            stamps_.Get(static_cast<int>(r - l), static_cast<int>(b - t), *pen_);
+        std::size_t k = 0;
+        for (int y = 0; y < s.height; ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(bits_ + (t - m + y) * stride_) + (l - m);
+            for (int x = 0; x < s.width; ++x, ++k) {
+                if (s.set[k] != 0) {
+                    row[x] = s.colour[k];
+                }
+            }
+        }
         return;
     }
     ApplyPen();
@@ -457,21 +404,13 @@ void QtPainterDC::DrawHugeEllipse(i64 left, i64 top, i64 right, i64 bottom) {
 }
 
 void QtPainterDC::MoveTo(int x, int y) {
-    DrawPendingLines();
     pos_ = Point{x, y};
 }
 
 void QtPainterDC::LineTo(int x, int y) {
     const Point from = pos_;
     pos_ = Point{x, y};
-    if (!fast_) {
-        DrawSegment(from, pos_);
-        return;
-    }
-    if (run_.empty()) {
-        run_.push_back(from);
-    }
-    run_.push_back(pos_);
+    DrawSegment(from, pos_);
 }
 
 void QtPainterDC::SetTextAlign(TextAlign align) {
@@ -501,7 +440,6 @@ const QtPainterDC::CachedText& QtPainterDC::Cached(std::string_view utf8) {
 }
 
 void QtPainterDC::TextOut(int x, int y, std::string_view utf8) {
-    DrawPendingLines();
     if (utf8.empty() || !Begin()) {
         return;
     }
@@ -531,7 +469,6 @@ void QtPainterDC::TextOut(int x, int y, std::string_view utf8) {
 }
 
 void QtPainterDC::BitBlt(int x, int y, int cx, int cy, const MemoryDC& src, int xSrc, int ySrc) {
-    DrawPendingLines();
     const auto* memory = dynamic_cast<const QtMemoryDC*>(&src);
     if (memory == nullptr || cx <= 0 || cy <= 0) {
         return;
@@ -639,7 +576,6 @@ void QtPainterDC::XorOutline(const Rect& rc, Size sz, QRgb pattern) {
 
 void QtPainterDC::DrawDragRect(const Rect& rc, Size sz, const Rect* last, Size szLast,
                                const Brush& brush) {
-    DrawPendingLines();
     if (!Begin()) {
         return;
     }

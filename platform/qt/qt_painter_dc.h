@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/device_context.h"
+#include "platform/qt/ellipse_stamps.h"
 
 namespace velmora {
 
@@ -25,10 +25,10 @@ namespace velmora {
 // anywhere in the int range: everything is clipped to the image here, before QPainter sees it, in
 // a way that leaves the pixels inside the image as they would be unclipped.
 //
-// With fast paths on (the default) consecutive LineTo calls are buffered and drawn in one batch at
-// the next other call, and horizontal and vertical 1-pixel lines, fills, rectangle outlines, text
-// boxes and block copies write the pixels directly; the result is the same, pixel for pixel, as
-// with fast paths off, where each call goes straight to QPainter.
+// With fast paths on (the default) 1-pixel lines, fills, rectangle outlines, text boxes and block
+// copies write the pixels directly, and text layouts are reused; the result is the same, pixel for
+// pixel, as with fast paths off, where each call goes straight to QPainter. (QPainter's polyline
+// would be cheaper than its separate lines but differs from them at the joints.)
 //
 // With a device pixel ratio r on the image, coordinates stay in window pixels and a window pixel
 // is r x r device pixels; lines are drawn r device pixels wide, centred on the pixels they cover.
@@ -42,7 +42,7 @@ public:
     // Finishes drawing on the current image and draws into `target` (nullptr: nowhere) from now on.
     void SetTarget(QImage* target);
     QImage* Target() const { return target_; }
-    // Draws what is buffered and releases the image, which may then be read, copied or saved.
+    // Releases the image, which may then be read, copied or saved.
     void Flush();
 
     void SetFastPaths(bool on);
@@ -88,8 +88,6 @@ private:
     bool ClipForPainter(Point a, Point b, QLineF* line) const;
     void StrokeLine(Point a, Point b);
     void DrawSegment(Point a, Point b);
-    void DrawPendingLines();
-    void DrawThinRun(const std::vector<Point>& pts);
     void DrawHugeEllipse(std::int64_t left, std::int64_t top, std::int64_t right,
                          std::int64_t bottom);
     const CachedText& Cached(std::string_view utf8);
@@ -112,12 +110,11 @@ private:
     bool penDirty_ = true;
     TextAlign align_ = TextAlign::Left;
     Point pos_;
-    std::vector<Point> run_;  // pending polyline of the current pen, fast mode only
-    std::vector<QLineF> lines_;
 
     QFont font_;
     QFontMetrics metrics_;
     std::unordered_map<std::string, CachedText> textCache_;
+    EllipseStamps stamps_;
 };
 
 }  // namespace velmora

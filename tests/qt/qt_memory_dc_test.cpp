@@ -58,7 +58,7 @@ TEST(QtMemoryDC, BitmapFromInfoRefusesSizesThatCannotBeAllocated) {
     }
 }
 
-TEST(QtMemoryDC, ImageHoldsLinesStillBufferedByTheFastPath) {
+TEST(QtMemoryDC, ImageHoldsEverythingDrawnSoFar) {
     QtMemoryDC dc;
     QtBitmap bitmap(20, 10);
     dc.SelectBitmap(&bitmap);

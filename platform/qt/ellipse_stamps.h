@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "platform/pen.h"
+
+namespace velmora {
+
+// Small ellipses drawn once with QPainter and then copied wherever they are drawn again: a chart
+// draws dozens of point circles of one size and pen per picture, and QPainter spends far longer
+// building and filling each path than copying its pixels takes. Aliased drawing at whole-pixel
+// offsets gives the same pixels at any place, so a copy equals a fresh drawing.
+class EllipseStamps {
+public:
+    static constexpr int kMaxSide = 64;
+
+    // Pixels QPainter sets for an ellipse in a box of w x h pixels (left ... left+w-1) drawn with
+    // `pen` and the white brush, relative to the box's top-left corner less `Margin(pen)`.
+    struct Stamp {
+        int width = 0;
+        int height = 0;
+        std::vector<QRgb> colour;
+        std::vector<std::uint8_t> set;
+    };
+
+    static int Margin(const Pen& pen) { return pen.width + 2; }
+    const Stamp& Get(int w, int h, const Pen& pen);
+
+private:
+    static Stamp Make(int w, int h, const Pen& pen);
+
+    std::map<std::tuple<int, int, int, Colour>, Stamp> stamps_;
+};
+
+}  // namespace velmora
