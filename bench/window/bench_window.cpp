@@ -11,6 +11,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -84,16 +85,49 @@ void BlockCopy(benchmark::State& state) {
     }
 }
 
-void PanStep(benchmark::State& state) {
+// How a step reaches the picture: the widget's whole paint into an image, or the window system's
+// own path (the repaint manager paints what was marked changed into the backing store and flushes
+// it).
+enum class Path { WidgetPaint, WindowSystem };
+
+void Present(Path path) {
+    if (path == Path::WidgetPaint) {
+        scene->Present();
+    } else {
+        QApplication::processEvents();
+    }
+}
+
+void PanStep(benchmark::State& state, Path path) {
     Chart& chart = scene->chart();
     chart.OnRButtonDown(MK_RBUTTON, PanPoint(1));
+    Present(path);
     std::int64_t i = 0;
     for (auto _ : state) {
         chart.OnMouseMove(MK_RBUTTON, PanPoint(i++));
-        scene->Present();
+        Present(path);
         benchmark::ClobberMemory();
     }
     chart.OnRButtonUp(0, PanPoint(i));
+    Present(path);
+}
+
+// A rubber-band step: the outline moves by one inversion of both rectangles (a 900 x 500 band),
+// and the picture is presented with the band inverted on it.
+void BandStep(benchmark::State& state, Path path) {
+    Chart& chart = scene->chart();
+    chart.OnLButtonDown(MK_LBUTTON, Point{500, 400});
+    Present(path);
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        const int d = static_cast<int>(i++ % 2);
+        chart.OnMouseMove(MK_LBUTTON, Point{1400 + d, 900 + d});
+        Present(path);
+        benchmark::ClobberMemory();
+    }
+    chart.OnLButtonUp(0, Point{1400, 900});
+    chart.FitAll();
+    Present(path);
 }
 
 // The same step with the screen kept as an image of its own: the chart's calls land in that
@@ -170,6 +204,9 @@ void PrintRatios(const MedianReporter& r) {
     const double pan = r.Median("PanStep");
     const double viaImage = r.Median("PanStepThroughScreenImage");
     const double full = r.Median("FullRerender");
+    const double band = r.Median("BandStep");
+    const double panSystem = r.Median("PanStepWindowSystem");
+    const double bandSystem = r.Median("BandStepWindowSystem");
     if (copy <= 0.0) {
         return;
     }
@@ -180,6 +217,12 @@ void PrintRatios(const MedianReporter& r) {
     std::printf("  one block copy of the surface     %8.3f ms\n", copy * 1e3);
     std::printf("  pan step (display list)           %8.3f ms  = %.2f block copies (goal <= 1.5)\n",
                 pan * 1e3, pan / copy);
+    std::printf("  pan step, window system's path    %8.3f ms  = %.2f block copies\n",
+                panSystem * 1e3, panSystem / copy);
+    std::printf("  band step (whole widget painted)  %8.3f ms  = %.2f block copies\n", band * 1e3,
+                band / copy);
+    std::printf("  band step, window system's path   %8.3f ms  = %.2f block copies\n",
+                bandSystem * 1e3, bandSystem / copy);
     std::printf("  pan step through a screen image   %8.3f ms  = %.2f block copies\n",
                 viaImage * 1e3, viaImage / copy);
     std::printf(
@@ -233,9 +276,17 @@ int main(int argc, char** argv) {
     Scene s;
     scene = &s;
 
-    for (const auto& [name, fn] : std::vector<std::pair<const char*, void (*)(benchmark::State&)>>{
+    const auto pan = [](Path path) { return [path](benchmark::State& st) { PanStep(st, path); }; };
+    const auto band = [](Path path) {
+        return [path](benchmark::State& st) { BandStep(st, path); };
+    };
+    using Fn = std::function<void(benchmark::State&)>;
+    for (const auto& [name, fn] : std::vector<std::pair<const char*, Fn>>{
              {"BlockCopy", BlockCopy},
-             {"PanStep", PanStep},
+             {"PanStep", pan(Path::WidgetPaint)},
+             {"PanStepWindowSystem", pan(Path::WindowSystem)},
+             {"BandStep", band(Path::WidgetPaint)},
+             {"BandStepWindowSystem", band(Path::WindowSystem)},
              {"PanStepThroughScreenImage", PanStepThroughScreenImage},
              {"FullRerender", FullRerender}}) {
         benchmark::RegisterBenchmark(name, fn)

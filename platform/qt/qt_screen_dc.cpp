@@ -16,7 +16,7 @@ QRect ToQRect(const Rect& rc) {
 
 }  // namespace
 
-QtScreenDC::QtScreenDC(ScreenPicture* picture, std::function<void()> changed)
+QtScreenDC::QtScreenDC(ScreenPicture* picture, Changed changed)
     : picture_(picture), changed_(std::move(changed)) {}
 
 void QtScreenDC::Reset() {
@@ -28,7 +28,7 @@ void QtScreenDC::Reset() {
 void QtScreenDC::Add(ScreenPicture::Op op) {
     picture_->Add(std::move(op));
     if (changed_) {
-        changed_();
+        changed_(nullptr);
     }
 }
 
@@ -92,12 +92,19 @@ void QtScreenDC::BitBlt(int x, int y, int cx, int cy, const MemoryDC& src, int x
 void QtScreenDC::DrawDragRect(const Rect& rc, Size sz, const Rect* last, Size szLast,
                               const Brush& brush) {
     const QRgb pattern = ToQRgb(brush.colour);
+    // Only the two outlines change, so only they need presenting again: a band step then costs
+    // a fraction of a copy of the picture.
+    QRegion area;
     if (last) {
-        picture_->ToggleBand({ToQRect(*last), QSize(szLast.cx, szLast.cy), pattern});
+        const ScreenPicture::Band old{ToQRect(*last), QSize(szLast.cx, szLast.cy), pattern};
+        picture_->ToggleBand(old);
+        area += ScreenPicture::BandArea(old);
     }
-    picture_->ToggleBand({ToQRect(rc), QSize(sz.cx, sz.cy), pattern});
-    if (changed_) {
-        changed_();
+    const ScreenPicture::Band band{ToQRect(rc), QSize(sz.cx, sz.cy), pattern};
+    picture_->ToggleBand(band);
+    area += ScreenPicture::BandArea(band);
+    if (changed_ && !area.isEmpty()) {
+        changed_(&area);
     }
 }
 

@@ -12,8 +12,10 @@ namespace velmora {
 // context (black 1-pixel pen, text aligned Left, current position (0, 0)).
 class QtScreenDC : public DeviceContext {
 public:
-    // `changed` runs after every call that alters what the screen shows.
-    QtScreenDC(ScreenPicture* picture, std::function<void()> changed);
+    // `changed` runs after every call that alters what the screen shows, with the area it
+    // altered, or nullptr when that may be anywhere.
+    using Changed = std::function<void(const QRegion* area)>;
+    QtScreenDC(ScreenPicture* picture, Changed changed);
 
     void Reset();
 
@@ -33,7 +35,7 @@ private:
     void Add(ScreenPicture::Op op);
 
     ScreenPicture* picture_;
-    std::function<void()> changed_;
+    Changed changed_;
     Pen defaultPen_{1, 0x000000};
     const Pen* pen_ = &defaultPen_;
     TextAlign align_ = TextAlign::Left;

@@ -62,7 +62,9 @@ Point ClientPoint(const QMouseEvent& e) {
 }  // namespace
 
 QtWindowHost::QtWindowHost(ChildWindow* window, QWidget* parent)
-    : QWidget(parent), window_(window), dc_(&picture_, [this] { ScreenChanged(); }) {
+    : QWidget(parent),
+      window_(window),
+      dc_(&picture_, [this](const QRegion* area) { ScreenChanged(area); }) {
     // Every pixel is painted from the picture; mouse moves arrive with no button held too.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -197,14 +199,19 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void QtWindowHost::ScreenChanged() {
+void QtWindowHost::ScreenChanged(const QRegion* area) {
     presentPending_ = true;
-    if (!painting_) {
+    if (painting_) {
+        return;
+    }
+    if (area) {
+        update(*area);
+    } else {
         update();
     }
 }
 
-void QtWindowHost::paintEvent(QPaintEvent*) {
+void QtWindowHost::paintEvent(QPaintEvent* e) {
     if (!presentPending_ && window_) {
         painting_ = true;
         window_->OnPaint();
@@ -212,7 +219,18 @@ void QtWindowHost::paintEvent(QPaintEvent*) {
     }
     presentPending_ = false;
     QPainter painter(this);
-    picture_.Present(painter, palette().color(QPalette::Base));
+    const QColor background = palette().color(QPalette::Base);
+    const QRegion region = e->region();
+    if (region.rectCount() <= 1) {
+        picture_.Present(painter, background);
+        return;
+    }
+    // A band step repaints only its outlines; clipped to one rectangle at a time the copy takes
+    // the fast path, where a clip of many thin rectangles costs as much as the whole copy.
+    for (const QRect& area : region) {
+        painter.setClipRect(area);
+        picture_.Present(painter, background, area);
+    }
 }
 
 void QtWindowHost::resizeEvent(QResizeEvent* e) {

@@ -58,7 +58,7 @@ protected:
 private:
     QMdiSubWindow* SubWindow() const;
     void WatchSubWindow();
-    void ScreenChanged();
+    void ScreenChanged(const QRegion* area);
     template <class Handler>
     void Route(Handler handler);
     void ButtonDown(QMouseEvent* e);

@@ -181,7 +181,24 @@ void ScreenPicture::ToggleBand(const Band& band) {
     }
 }
 
+QRegion ScreenPicture::BandArea(const Band& band) {
+    QRegion area;
+    for (const QRect& edge : BandEdges(band)) {
+        area += edge;
+    }
+    return area;
+}
+
 void ScreenPicture::Present(QPainter& painter, const QColor& background) const {
+    Present(painter, background, Client());
+}
+
+void ScreenPicture::Present(QPainter& painter, const QColor& background, const QRect& area) const {
+    PresentOps(painter, background);
+    PresentBands(painter, background, area);
+}
+
+void ScreenPicture::PresentOps(QPainter& painter, const QColor& background) const {
     const QRect client = Client();
     const auto first = ops_.empty() ? std::nullopt : OpaqueRect(ops_.front());
     if (!first || !first->contains(client)) {
@@ -198,7 +215,6 @@ void ScreenPicture::Present(QPainter& painter, const QColor& background) const {
                    },
                    ops_[i]);
     }
-    PresentBands(painter);
 }
 
 // A fill right under a copy paints only what the copy leaves uncovered: a pan step then costs
@@ -239,19 +255,46 @@ void ScreenPicture::PresentBlit(QPainter& painter, const Blit& blit,
     }
 }
 
-void ScreenPicture::PresentBands(QPainter& painter) const {
-    if (bands_.empty()) {
-        return;
-    }
-    painter.save();
-    // Exact on RGB32: a second pass restores every pixel, which the band relies on.
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+// Qt inverts a 1-pixel column one row at a time, at about a quarter of a microsecond a row. Each
+// edge is instead composed in a small image of its own, inverted there in memory (once for every
+// edge of every band that covers a pixel, as one combined inversion would) and drawn in one copy.
+void ScreenPicture::PresentBands(QPainter& painter, const QColor& background,
+                                 const QRect& area) const {
+    std::vector<std::pair<QRect, QRgb>> edges;
     for (const Band& band : bands_) {
         for (const QRect& edge : BandEdges(band)) {
-            painter.fillRect(edge, QColor::fromRgb(band.pattern));
+            const QRect shown = edge & Client() & area;
+            if (!shown.isEmpty()) {
+                edges.emplace_back(shown, band.pattern & 0x00FFFFFF);
+            }
         }
     }
-    painter.restore();
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const auto toDevice = [ratio](const QRect& rc) {
+        return QRectF(rc.x() * ratio, rc.y() * ratio, rc.width() * ratio, rc.height() * ratio)
+            .toRect();
+    };
+    for (const auto& entry : edges) {
+        const QRect& edge = entry.first;
+        const QRect device = toDevice(edge);
+        QImage under(device.size(), QImage::Format_RGB32);
+        under.setDevicePixelRatio(ratio);
+        {
+            QPainter scratch(&under);
+            scratch.translate(-edge.topLeft());
+            PresentOps(scratch, background);
+        }
+        for (const auto& [other, pattern] : edges) {
+            const QRect both = toDevice(edge & other).translated(-device.topLeft()) & under.rect();
+            for (int y = both.top(); y <= both.bottom(); ++y) {
+                auto* row = reinterpret_cast<QRgb*>(under.scanLine(y));
+                for (int x = both.left(); x <= both.right(); ++x) {
+                    row[x] ^= pattern;
+                }
+            }
+        }
+        painter.drawImage(edge.topLeft(), under);
+    }
 }
 
 }  // namespace velmora

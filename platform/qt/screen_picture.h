@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 #include <variant>
@@ -73,7 +74,11 @@ public:
     void Add(Op op);
     // Inverting an outline twice restores the pixels, so a band toggled again leaves the layer.
     void ToggleBand(const Band& band);
+    // The pixels a band's outline covers: all that toggling it changes on the screen.
+    static QRegion BandArea(const Band& band);
+    // Presents the picture inside `area` (the painter clips to it), or all of it.
     void Present(QPainter& painter, const QColor& background) const;
+    void Present(QPainter& painter, const QColor& background, const QRect& area) const;
 
     const std::vector<Op>& Ops() const { return ops_; }
     const std::vector<Band>& Bands() const { return bands_; }
@@ -82,7 +87,8 @@ private:
     QRect Client() const { return QRect(QPoint(0, 0), client_); }
     void PresentFill(QPainter& painter, const Fill& fill, const Op* next) const;
     void PresentBlit(QPainter& painter, const Blit& blit, const QColor& background) const;
-    void PresentBands(QPainter& painter) const;
+    void PresentOps(QPainter& painter, const QColor& background) const;
+    void PresentBands(QPainter& painter, const QColor& background, const QRect& area) const;
 
     QSize client_;
     std::vector<Op> ops_;

@@ -71,6 +71,28 @@ public:
     const QImage& Surface() const { return static_cast<QtMemoryDC*>(chart->m_dc.get())->Image(); }
     QImage Shown() const { return host->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     qreal Ratio() const { return Surface().devicePixelRatio(); }
+    // What the window system shows of the host once pending paints ran: the repaint manager paints
+    // only the areas that changed. Null where the platform's grab is not in device pixels (the
+    // offscreen platform under a scale factor).
+    QImage Presented() const {
+        QApplication::processEvents();
+        const QImage all = host->screen()
+                               ->grabWindow(area.winId())
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
+        const qreal r = Ratio();
+        if (all.size() != area.size() * r) {
+            return QImage();
+        }
+        const QPoint at = host->mapTo(&area, QPoint(0, 0)) * r;
+        return all.copy(QRect(at, host->size() * r));
+    }
+    // Presented() where the platform's grab allows it, else the widget's own paint of the
+    // picture.
+    QImage ShownBySystem() const {
+        const QImage presented = Presented();
+        return presented.isNull() ? Shown() : presented;
+    }
 
     Curve curve;
     QMdiArea area;
@@ -145,14 +167,18 @@ bool OnOutline(const Rect& rc, int x, int y) {
 // picture bit for bit.
 TEST(ChartWindowHost, RubberBandInvertsExactlyAndVanishesOnRelease) {
     HostedChart t(0, 0);
+    // Each step is presented before the next, so that a band left behind would show.
     QTest::mousePress(t.host, Qt::LeftButton, {}, QPoint(100, 100));
+    t.Presented();
     SendMove(t.host, QPoint(130, 120), Qt::LeftButton);
+    t.Presented();
     SendMove(t.host, QPoint(50, 60), Qt::LeftButton);
     EXPECT_EQ(t.chart->bDragged, 1);
     const Rect band{50, 60, 100, 100};
     ASSERT_EQ(t.chart->rcDrag, band);
     const QImage surface = t.Surface();
     const qreal r = t.Ratio();
+    const QImage presented = t.Presented();
     const QImage shown = t.Shown();
     Snapshot(shown, "band");
     ExpectPixels(
@@ -164,6 +190,9 @@ TEST(ChartWindowHost, RubberBandInvertsExactlyAndVanishesOnRelease) {
                        : p;
         },
         "band (50, 60, 100, 100)");
+    if (!presented.isNull()) {
+        EXPECT_TRUE(presented == shown) << "the window system shows another band";
+    }
 
     QTest::mouseRelease(t.host, Qt::LeftButton, {}, QPoint(50, 60));
     // A counted drag in an x-only chart refits the view, which renders a new picture.
@@ -171,6 +200,12 @@ TEST(ChartWindowHost, RubberBandInvertsExactlyAndVanishesOnRelease) {
     const QImage after = t.Surface();
     ExpectPixels(
         t.Shown(), [&](int x, int y) { return after.pixel(x, y); }, "after release");
+    const QImage presentedAfter = t.Presented();
+    if (!presentedAfter.isNull()) {
+        ExpectPixels(
+            presentedAfter, [&](int x, int y) { return after.pixel(x, y); },
+            "shown by the window system after release");
+    }
 }
 
 TEST(ChartWindowHost, RightDragShowsTheShiftedPictureAndRerendersAtTheOrigin) {
@@ -210,20 +245,19 @@ TEST(ChartWindowHost, RightDragShowsTheShiftedPictureAndRerendersAtTheOrigin) {
             return surface.pixel(dx - static_cast<int>(30 * r), dy + static_cast<int>(20 * r));
         };
     };
-    const QImage preview = t.Shown();
+    const QImage preview = t.ShownBySystem();
     Snapshot(preview, "pan");
     ExpectPixels(preview, panned(true), "pan preview by (+30, -20)");
 
-    // A paint request from the system during the drag copies the picture at the shift again.
-    t.host->repaint();
-    t.host->update();
+    // A paint request from the system during the drag copies the picture at the shift again,
+    // over the cross-hair.
     ExpectPixels(t.Shown(), panned(false), "paint during the drag");
 
     QTest::mouseRelease(t.host, Qt::RightButton, {}, QPoint(230, 130));
     EXPECT_EQ(t.chart->xBlit, 0);
     EXPECT_EQ(t.chart->yBlit, 0);
     const QImage rendered = t.Surface();
-    const QImage shown = t.Shown();
+    const QImage shown = t.ShownBySystem();
     Snapshot(shown, "pan-released");
     ExpectPixels(
         shown, [&](int x, int y) { return rendered.pixel(x, y); }, "after release");
