@@ -272,7 +272,13 @@ int main(int argc, char** argv) {
     SetMessageBoxSink([](const std::string&) {});
     zoomFactor = 2.0;
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of all benchmarks interleaved at random, so that a change of the machine's load
+    // during the run falls on every benchmark alike and the ratios stay fair.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     Scene s;
     scene = &s;
 
