@@ -436,7 +436,48 @@ const QtPainterDC::CachedText& QtPainterDC::Cached(std::string_view utf8) {
     entry.text.setTextFormat(Qt::PlainText);
     entry.text.prepare(QTransform(), font_);
     entry.width = metrics_.horizontalAdvance(text);
+    MakeTextBox(&entry);
     return textCache_.emplace(key, std::move(entry)).first->second;
+}
+
+// Drawn over two different backgrounds as TextOut draws it: if nothing outside the box differs
+// from its background, the box alone is the text's picture.
+void QtPainterDC::MakeTextBox(CachedText* entry) const {
+    constexpr int kMargin = 16;
+    const int w = entry->width;
+    const int h = metrics_.height();
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    const QRgb backgrounds[2] = {qRgb(1, 2, 3), qRgb(253, 252, 251)};
+    QImage images[2];
+    for (int i = 0; i < 2; ++i) {
+        images[i] = QImage(w + 2 * kMargin, h + 2 * kMargin, QImage::Format_RGB32);
+        images[i].fill(backgrounds[i]);
+        QPainter p(&images[i]);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setFont(font_);
+        p.fillRect(QRect(kMargin, kMargin, w, h), QColor(kWhite));
+        p.setPen(QPen(Qt::black));
+        p.drawStaticText(QPointF(kMargin, kMargin), entry->text);
+    }
+    for (int y = 0; y < images[0].height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(images[0].constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(images[1].constScanLine(y));
+        for (int x = 0; x < images[0].width(); ++x) {
+            const bool inBox = x >= kMargin && x < kMargin + w && y >= kMargin && y < kMargin + h;
+            if (inBox ? a[x] != b[x] : a[x] != backgrounds[0] || b[x] != backgrounds[1]) {
+                return;
+            }
+        }
+    }
+    entry->box.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(entry->box.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w),
+                    images[0].constScanLine(kMargin + y) + kMargin * 4,
+                    static_cast<std::size_t>(w) * 4);
+    }
+    entry->boxOnly = true;
 }
 
 void QtPainterDC::TextOut(int x, int y, std::string_view utf8) {
@@ -455,6 +496,16 @@ void QtPainterDC::TextOut(int x, int y, std::string_view utf8) {
     }
     const i64 top = y;
     if (left + width <= 0 || top + height <= 0 || left >= width_ || top >= height_) {
+        return;
+    }
+    if (fast_ && UnitScale() && cached->boxOnly && left >= 0 && top >= 0 &&
+        left + width <= width_ && top + height <= height_) {
+        for (int row = 0; row < height; ++row) {
+            std::memcpy(bits_ + (top + row) * stride_ + left * 4,
+                        cached->box.data() +
+                            static_cast<std::size_t>(row) * static_cast<std::size_t>(width),
+                        static_cast<std::size_t>(width) * 4);
+        }
         return;
     }
     Fill(left, top, left + width, top + height, kWhite, fast_);

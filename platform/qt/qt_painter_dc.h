@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/device_context.h"
 #include "platform/qt/ellipse_stamps.h"
@@ -66,9 +67,13 @@ public:
                       const Brush& brush) override;
 
 private:
+    // A text's layout and, where its glyphs stay inside its box, the box's finished pixels, which
+    // are then the same wherever the text is drawn.
     struct CachedText {
         QStaticText text;
         int width = 0;
+        bool boxOnly = false;
+        std::vector<QRgb> box;
     };
 
     bool Begin();
@@ -91,6 +96,7 @@ private:
     void DrawHugeEllipse(std::int64_t left, std::int64_t top, std::int64_t right,
                          std::int64_t bottom);
     const CachedText& Cached(std::string_view utf8);
+    void MakeTextBox(CachedText* entry) const;
     void XorOutline(const Rect& rc, Size sz, QRgb pattern);
     void XorDeviceRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                        QRgb pattern);
