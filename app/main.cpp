@@ -5,6 +5,7 @@
 #include "app/command_line_info.h"
 #include "app/spline_demo_app.h"
 #include "app/version_text.h"
+#include "platform/qt/qt_message_box.h"
 
 int main(int argc, char** argv) {
     // --version and --help answer without a display.
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     }
 
     velmora::CSplineDemoApp app(argc, argv);
+    velmora::InstallQtMessageBox();
     if (!app.InitInstance()) {
         return 1;
     }

@@ -317,12 +317,35 @@ bool CMainFrame::CreateChild(ChildWindow* window, const std::string& utf8Title, 
         return false;
     }
     connect(sub, &QObject::destroyed, this, &CMainFrame::ChildDestroyed);
+    SetSystemMenuPrompts(sub);
     if (style & WS_MAXIMIZE) {
         sub->showMaximized();
     } else if (style & WS_VISIBLE) {
         sub->show();
     }
     return true;
+}
+
+void CMainFrame::SetSystemMenuPrompts(QMdiSubWindow* sub) {
+    QMenu* menu = sub->systemMenu();
+    if (!menu) {
+        return;
+    }
+    // The window's own menu has no ids; its items are known by their texts.
+    const struct {
+        const char* text;
+        int id;
+    } prompts[] = {{"Restore", AFX_IDS_SCRESTORE},   {"Move", AFX_IDS_SCMOVE},
+                   {"Size", AFX_IDS_SCSIZE},         {"Minimize", AFX_IDS_SCMINIMIZE},
+                   {"Maximize", AFX_IDS_SCMAXIMIZE}, {"Close", AFX_IDS_SCCLOSE}};
+    for (QAction* action : menu->actions()) {
+        const QString text = action->text().remove(QLatin1Char('&'));
+        for (const auto& p : prompts) {
+            if (text == QLatin1String(p.text)) {
+                action->setStatusTip(QString::fromUtf8(LoadResString(p.id)));
+            }
+        }
+    }
 }
 
 void CMainFrame::OpenAllTasks() {

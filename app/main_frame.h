@@ -48,6 +48,12 @@ constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_APP_EXIT = 57665;
 constexpr int ID_VIEW_TOOLBAR = 59392;
 constexpr int ID_VIEW_STATUS_BAR = 59393;
+constexpr int AFX_IDS_SCSIZE = 61184;
+constexpr int AFX_IDS_SCMOVE = 61185;
+constexpr int AFX_IDS_SCMINIMIZE = 61186;
+constexpr int AFX_IDS_SCMAXIMIZE = 61187;
+constexpr int AFX_IDS_SCCLOSE = 61190;
+constexpr int AFX_IDS_SCRESTORE = 61202;
 constexpr int AFX_IDS_MDICHILD = 61215;
 
 // The main window: a multiple-document frame whose child windows are the task charts. It owns
@@ -109,6 +115,7 @@ private:
     void UpdateCommandState();
     void TileSubWindows(bool horizontal);
     void ChildDestroyed();
+    void SetSystemMenuPrompts(QMdiSubWindow* sub);
 
     QMdiArea* mdiArea = nullptr;
     QStatusBar* m_wndStatusBar = nullptr;

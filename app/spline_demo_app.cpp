@@ -10,7 +10,6 @@
 #include "app/command_line_info.h"
 #include "app/main_frame.h"
 #include "platform/message_box.h"
-#include "platform/qt/qt_message_box.h"
 #include "res/string_table.h"
 
 namespace velmora {
@@ -40,7 +39,6 @@ CSplineDemoApp::~CSplineDemoApp() {
 }
 
 bool CSplineDemoApp::InitInstance() {
-    InstallQtMessageBox();
     SetRegistryKey(kRegistryKey);
     LoadStdProfileSettings(kMruEntries);
 

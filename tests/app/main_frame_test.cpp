@@ -424,6 +424,16 @@ void MainFrameTest::toolbarHasThirteenEntriesWithPromptsOnlyWhereTheStringTableH
         QVERIFY2(!image.toImage().allGray() || want.id <= ID_TASK_4 || want.id == ID_FIT_ALL,
                  qPrintable(QString::number(want.id)));
     }
+    // A chart window's own menu prompts too.
+    QStringList systemPrompts;
+    for (const QAction* a : SubOf(frame->pChart[0])->systemMenu()->actions()) {
+        if (a->text().remove(QLatin1Char('&')) == QStringLiteral("Close")) {
+            systemPrompts << a->statusTip();
+        }
+    }
+    QCOMPARE(
+        systemPrompts,
+        QStringList{QStringLiteral("Close the active window and prompts to save the documents")});
     // The menu prompts from the string table.
     QCOMPARE(frame->actFileNew->statusTip(), QStringLiteral("Create a new document"));
     QCOMPARE(frame->actWindowTileVert->statusTip(),

@@ -1,0 +1,135 @@
+// The application object: its start-up with a command line, its settings, and the commands that
+// belong to it (New, Open, a recent file, Print Setup, About). Offscreen, with every message box
+// recorded and the settings in a scratch folder.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/about_box.h"
+#include "app/main_frame.h"
+#include "app/spline_demo_app.h"
+#include "platform/recording_message_box.h"
+
+namespace velmora {
+namespace {
+
+const char* kNothingToOpen =
+    "Velmora has no documents to open: the data of its five tasks are built in.";
+const char* kNoPrinting = "Velmora prints nothing, so there are no printer settings to change.";
+
+CSplineDemoApp* app = nullptr;
+RecordingMessageBox* messages = nullptr;
+std::string startUpErrors;
+
+QAction* FileMenuEntry(const QString& text) {
+    for (QAction* a : app->MainFrame()->FileMenu()->actions()) {
+        if (a->text() == text) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+TEST(SplineDemoAppTest, StartsMaximisedWithItsSettingsNames) {
+    ASSERT_TRUE(app->MainFrame());
+    EXPECT_TRUE(app->MainFrame()->isMaximized());
+    EXPECT_TRUE(app->MainFrame()->isVisible());
+    EXPECT_EQ(QCoreApplication::organizationName().toStdString(),
+              "Local AppWizard-Generated Applications");
+    EXPECT_EQ(QCoreApplication::applicationName().toStdString(), "Velmora");
+    ASSERT_FALSE(messages->Texts().empty());
+    EXPECT_EQ(messages->Texts().size(), 1u) << "only the usage note at start-up";
+}
+
+TEST(SplineDemoAppTest, CommandLineIsNotedAndIgnored) {
+    EXPECT_EQ(startUpErrors,
+              "velmora: unknown option '-x' ignored\n"
+              "velmora: 'data.txt' not opened: the program has no documents, its data are built "
+              "in\n");
+    EXPECT_EQ(app->MainFrame()->MdiArea()->subWindowList().size(), 5);
+}
+
+TEST(SplineDemoAppTest, RecentFilesComeFromTheSettingsAndOpenNothing) {
+    EXPECT_EQ(app->RecentFiles(), (QStringList{"/tmp/one.dat", "/tmp/two.dat"}));
+    QAction* first = FileMenuEntry(QStringLiteral("&1 /tmp/one.dat"));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(FileMenuEntry(QStringLiteral("&2 /tmp/two.dat")));
+    EXPECT_FALSE(FileMenuEntry(QStringLiteral("Recent File")));
+    messages->Clear();
+    first->trigger();
+    EXPECT_EQ(messages->Texts(), std::vector<std::string>{kNothingToOpen});
+}
+
+TEST(SplineDemoAppTest, FileCommandsDoNothingHarmful) {
+    struct Row {
+        const char* name;
+        QAction* action;
+        std::vector<std::string> expected;
+    };
+    CMainFrame* frame = app->MainFrame();
+    const Row rows[] = {
+        {"new", frame->actFileNew, {}},
+        {"open", frame->actFileOpen, {kNothingToOpen}},
+        {"print_setup", frame->actFilePrintSetup, {kNoPrinting}},
+    };
+    for (const Row& row : rows) {
+        messages->Clear();
+        row.action->trigger();
+        EXPECT_EQ(messages->Texts(), row.expected) << row.name;
+        EXPECT_EQ(frame->MdiArea()->subWindowList().size(), 5) << row.name;
+    }
+}
+
+TEST(SplineDemoAppTest, AboutRunsTheAboutBoxModally) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = dynamic_cast<CAboutBox*>(modal)) {
+            shown = box->windowTitle();
+            box->accept();
+        }
+    });
+    app->MainFrame()->actAppAbout->trigger();
+    EXPECT_EQ(shown.toStdString(), "About Velmora");
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    {
+        QSettings seed(config.path() + "/Local AppWizard-Generated Applications/Velmora.conf",
+                       QSettings::IniFormat);
+        seed.setValue("Recent File List/File1", "/tmp/one.dat");
+        seed.setValue("Recent File List/File3", "/tmp/two.dat");
+    }
+    testing::InitGoogleTest(&argc, argv);
+
+    std::vector<char*> args = {argv[0], const_cast<char*>("data.txt"), const_cast<char*>("-x")};
+    int appArgc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    velmora::RecordingMessageBox recorder;
+    velmora::messages = &recorder;
+    velmora::CSplineDemoApp application(appArgc, args.data());
+    velmora::app = &application;
+    testing::internal::CaptureStderr();
+    const bool started = application.InitInstance();
+    velmora::startUpErrors = testing::internal::GetCapturedStderr();
+    if (!started) {
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}
