@@ -25,6 +25,8 @@ public:
     void Apply(const ViewStep& step);
     // Draws the whole picture afresh with the current view.
     void Render();
+    // False when the picture's pixels could not be allocated.
+    bool Ok() const { return !bitmap_.IsNull(); }
     // The picture drawn last.
     const QImage& Image() const { return dc_.Image(); }
 

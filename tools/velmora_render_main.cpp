@@ -48,6 +48,11 @@ int main(int argc, char** argv) {
     TaskData data;
     data.Compute();
     TaskPicture picture(data, options.task, options.width, options.height);
+    if (!picture.Ok()) {
+        return Fail("cannot allocate a picture of " + std::to_string(options.width) + "x" +
+                        std::to_string(options.height) + " pixels",
+                    kExitCannotWrite);
+    }
     for (const ViewStep& step : options.steps) {
         picture.Apply(step);
     }
