@@ -28,15 +28,19 @@ constexpr double kRangeStart = 1e308;
 constexpr double kFlatHalfWidth = 0.5;
 constexpr double kFlatRelativeHalfWidth = 1e-6;
 
+// Narrower ranges count as flat: a plot area divided by them overflows the scale (values that
+// differ only in subnormal digits), which would leave no finite mapping to draw or zoom from.
+constexpr double kMinFittableWidth = 1e-290;
+
 // The fit divides by the width of the range, so an axis without a counted value becomes 0 ... 1
-// and one whose values are all equal is widened symmetrically about them.
+// and one whose values are all equal (or all but equal) is widened symmetrically about them.
 void MakeFittable(double* lo, double* hi) {
     if (*lo > *hi) {
         *lo = 0.0;
         *hi = 1.0;
         return;
     }
-    if (*lo < *hi) {
+    if (*hi - *lo >= kMinFittableWidth) {
         return;
     }
     const double v = *lo;
