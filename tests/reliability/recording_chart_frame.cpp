@@ -1,0 +1,34 @@
+#include "tests/reliability/recording_chart_frame.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+RecordingChartFrame::RecordingChartFrame(int cx, int cy) {
+    host_.SetClientSize(cx, cy);
+}
+
+RecordingChartFrame::~RecordingChartFrame() {
+    // Closing order of the platform: children first, while the frame is still whole.
+    windows_.clear();
+}
+
+bool RecordingChartFrame::CreateChild(ChildWindow* window, const std::string&, std::uint32_t,
+                                      const Rect&) {
+    if (failCreate_) {
+        return false;
+    }
+    window->AttachHost(&host_);
+    if (!window->OnCreateClient()) {
+        window->AttachHost(nullptr);
+        return false;
+    }
+    windows_.emplace_back(window);
+    return true;
+}
+
+void RecordingChartFrame::Destroy(ChildWindow* window) {
+    std::erase_if(windows_, [window](const auto& owned) { return owned.get() == window; });
+}
+
+}  // namespace velmora
