@@ -29,7 +29,6 @@ constexpr std::size_t kTextCacheSize = 512;
 constexpr int kFontPixelSize = 13;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kBlack = 0xFF000000;
 
 bool IsThin(const Pen& pen) {
     return pen.width <= 1;
@@ -98,6 +97,15 @@ QFont QtPainterDC::DefaultFont() {
 void QtPainterDC::SetTarget(QImage* target) {
     Flush();
     target_ = target != nullptr && !target->isNull() ? target : nullptr;
+    // Pixels are written directly as opaque 32-bit values; an image of another format becomes
+    // RGB32 first.
+    if (target_ != nullptr && target_->format() != QImage::Format_RGB32 &&
+        target_->format() != QImage::Format_ARGB32 &&
+        target_->format() != QImage::Format_ARGB32_Premultiplied) {
+        const qreal ratio = target_->devicePixelRatio();
+        *target_ = target_->convertToFormat(QImage::Format_RGB32);
+        target_->setDevicePixelRatio(ratio);
+    }
     ratio_ = target_ != nullptr ? target_->devicePixelRatio() : 1.0;
     width_ = target_ != nullptr ? static_cast<int>(std::lround(target_->width() / ratio_)) : 0;
     height_ = target_ != nullptr ? static_cast<int>(std::lround(target_->height() / ratio_)) : 0;

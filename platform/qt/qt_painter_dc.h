@@ -41,6 +41,7 @@ public:
     QtPainterDC& operator=(const QtPainterDC&) = delete;
 
     // Finishes drawing on the current image and draws into `target` (nullptr: nowhere) from now on.
+    // RGB32 and ARGB32 images are drawn as they are; any other format is converted to RGB32.
     void SetTarget(QImage* target);
     QImage* Target() const { return target_; }
     // Releases the image, which may then be read, copied or saved.

@@ -303,6 +303,35 @@ TEST(QtPainterDC, DefaultFontIsDejaVuSansWithEveryCyrillicGlyph) {
     }
 }
 
+TEST(QtPainterDC, DrawsIntoArgbImagesAndConvertsOtherFormats) {
+    struct Row {
+        const char* name;
+        QImage::Format format;
+        QImage::Format after;
+    };
+    const Row rows[] = {
+        {"RGB32", QImage::Format_RGB32, QImage::Format_RGB32},
+        {"ARGB32 premultiplied", QImage::Format_ARGB32_Premultiplied,
+         QImage::Format_ARGB32_Premultiplied},
+        {"RGB16", QImage::Format_RGB16, QImage::Format_RGB32},
+        {"grayscale", QImage::Format_Grayscale8, QImage::Format_RGB32},
+    };
+    for (const Row& r : rows) {
+        QImage img(20, 10, r.format);
+        img.fill(Qt::black);
+        QtPainterDC dc(&img);
+        dc.FillRect(Rect{2, 2, 8, 6}, Brush{0x0000C8});
+        dc.SelectPen(&kRed);
+        dc.MoveTo(1, 8);
+        dc.LineTo(15, 3);
+        dc.Flush();
+        EXPECT_EQ(img.format(), r.after) << r.name;
+        EXPECT_EQ(img.pixel(5, 4), qRgb(0xC8, 0, 0)) << r.name;
+        EXPECT_EQ(img.pixel(1, 8), qRgb(0xC8, 0, 0)) << r.name << ": line start";
+        EXPECT_EQ(img.pixel(15, 3), qRgb(0, 0, 0)) << r.name << ": line end";
+    }
+}
+
 TEST(QtPainterDC, SelectPenReturnsThePreviousPenStartingWithBlackOnePixel) {
     QImage img = NewImage(4, 4);
     QtPainterDC dc(&img);
