@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chart/axis_mapping.h"
 #include "chart/tick_plan.h"
@@ -145,7 +146,13 @@ int main(int argc, char** argv) {
     }
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of all benchmarks interleaved, so that a change of load on a shared machine
+    // touches the memset and the renderings alike and the ratios survive it.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int benchArgc = static_cast<int>(args.size());
+    benchmark::Initialize(&benchArgc, args.data());
     MedianCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto memset = reporter.medians.find("BM_Memset");
