@@ -196,9 +196,22 @@ check "CAP lights with Caps Lock (> 20 px change)" ge "$(differing "$tiled" "$ou
 check "CAP goes dark again" le "$(differing "$tiled" "$out/12-caps-off.png" "$status")" 0
 
 check "the program is still running" kill -0 "$app_pid"
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
-app_pid=""
+
+# File > Exit through the keyboard: the program closes its chart windows and ends cleanly.
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+status=timeout
+for _ in $(seq 100); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        status=0
+        wait "$app_pid" || status=$?
+        app_pid=""
+        break
+    fi
+    sleep 0.1
+done
+check "File > Exit ends the program with status 0 (got $status)" test "$status" = 0
 
 if [ -n "$readme_image" ]; then
     mkdir -p "$(dirname "$readme_image")"
