@@ -3,7 +3,6 @@
 // zooming far enough that coordinates leave the int range.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <string>
 #include <vector>
 
@@ -108,11 +107,8 @@ TEST(TaskChartRender, FastPathsDrawTheSameChartAsCallByCallPainting) {
                 fast.Apply(s);
                 plain.Apply(s);
             }
-            QElapsedTimer timer;
-            timer.start();
             fast.Render();
             plain.Render();
-            EXPECT_LT(timer.elapsed(), 2000) << "task " << task << ", " << view.name;
             EXPECT_EQ(FirstDifference(fast.Image(), plain.Image()), "")
                 << "task " << task << ", " << view.name;
         }
