@@ -101,9 +101,10 @@ void CosmeticLine::Draw(double rx1, double ry1, double rx2, double ry2, QRgb rgb
             return;
         }
         const int round = step > 0 ? 32 : 0;
-        int x = x1 * 1024 + ((y * 64 + round - y1) * step >> 6);
+        // 16.16 in 64 bits: 26.6 coordinates of wide images overflow an int once shifted.
+        std::int64_t x = std::int64_t{x1} * 1024 + (std::int64_t{y * 64 + round - y1} * step >> 6);
         for (; y < yEnd; ++y, x += step) {
-            Plot(x >> 16, y, rgb);
+            Plot(static_cast<int>(x >> 16), y, rgb);
         }
         return;
     }
@@ -121,9 +122,9 @@ void CosmeticLine::Draw(double rx1, double ry1, double rx2, double ry2, QRgb rgb
         return;
     }
     const int round = step > 0 ? 32 : 0;
-    int y = y1 * 1024 + ((x * 64 + round - x1) * step >> 6);
+    std::int64_t y = std::int64_t{y1} * 1024 + (std::int64_t{x * 64 + round - x1} * step >> 6);
     for (; x < xEnd; ++x, y += step) {
-        Plot(x, y >> 16, rgb);
+        Plot(x, static_cast<int>(y >> 16), rgb);
     }
 }
 
