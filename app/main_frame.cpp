@@ -416,16 +416,6 @@ void CMainFrame::RouteToActiveChild(int id) {
     }
 }
 
-QAction* CMainFrame::CommandAction(int id) const {
-    const QList<QAction*> all = findChildren<QAction*>();
-    for (QAction* action : all) {
-        if (action->data().toInt() == id) {
-            return action;
-        }
-    }
-    return nullptr;
-}
-
 void CMainFrame::UpdateCommandState() {
     const bool haveChart = CommandTarget() != nullptr;
     for (QAction* view : {actFitAll, actZoomIn, actZoomOut, actZoomInX, actZoomOutX}) {

@@ -94,7 +94,6 @@ public:
     // The entries of the recent-file list that the application loaded from its settings.
     void SetRecentFiles(const QStringList& files);
 
-    QAction* CommandAction(int id) const;
     QMdiArea* MdiArea() const { return mdiArea; }
     QToolBar* ToolBar() const { return m_wndToolBar; }
     QStatusBar* StatusBar() const { return m_wndStatusBar; }
@@ -105,30 +104,7 @@ public:
     TaskData taskData;
     std::string strTitle;
 
-private:
-    QAction* MakeAction(int id, const char* text, const char* iconPath = nullptr);
-    void CreateActions();
-    void CreateMenus();
-    void CreateToolBar();
-    void CreateStatusBar();
-    void UpdateWindowMenu();
-    void UpdateCommandState();
-    void TileSubWindows(bool horizontal);
-    void ChildDestroyed();
-    void SetSystemMenuPrompts(QMdiSubWindow* sub);
-
-    QMdiArea* mdiArea = nullptr;
-    QStatusBar* m_wndStatusBar = nullptr;
-    QToolBar* m_wndToolBar = nullptr;
-    StatusIndicators* indicators = nullptr;
-    QMenu* menuFile = nullptr;
-    QMenu* menuWindow = nullptr;
-    QIcon childIcon;
-    QPointer<QMdiSubWindow> lastActive;
-    QStringList recentFiles;
-
-public:
-    // One action per command.
+    // One action per command; the application connects New, Open, Print Setup and About.
     QAction* actTask0 = nullptr;
     QAction* actTask1 = nullptr;
     QAction* actTask2 = nullptr;
@@ -159,6 +135,28 @@ public:
     QAction* actWindowTileHorz = nullptr;
     QAction* actWindowTileVert = nullptr;
     QAction* actAppAbout = nullptr;
+
+private:
+    QAction* MakeAction(int id, const char* text, const char* iconPath = nullptr);
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void UpdateWindowMenu();
+    void UpdateCommandState();
+    void TileSubWindows(bool horizontal);
+    void ChildDestroyed();
+    void SetSystemMenuPrompts(QMdiSubWindow* sub);
+
+    QMdiArea* mdiArea = nullptr;
+    QStatusBar* m_wndStatusBar = nullptr;
+    QToolBar* m_wndToolBar = nullptr;
+    StatusIndicators* indicators = nullptr;
+    QMenu* menuFile = nullptr;
+    QMenu* menuWindow = nullptr;
+    QIcon childIcon;
+    QPointer<QMdiSubWindow> lastActive;
+    QStringList recentFiles;
 };
 
 }  // namespace velmora

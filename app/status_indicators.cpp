@@ -61,6 +61,7 @@ bool StatusIndicators::eventFilter(QObject* watched, QEvent* e) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ApplicationActivate:
+        case QEvent::ApplicationStateChange:
             // A key event reaches its top-level window first and then each widget on its way to
             // the focus widget: one read, at the window.
             if (watched->isWindowType() || watched == QCoreApplication::instance()) {
