@@ -1,11 +1,16 @@
 #include "tests/reliability/recording_chart_frame.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
-RecordingChartFrame::RecordingChartFrame(int cx, int cy) {
-    host_.SetClientSize(cx, cy);
+RecordingChartFrame::RecordingChartFrame(int cx, int cy)
+    : RecordingChartFrame(std::make_unique<RecordingWindowHost>(), cx, cy) {}
+
+RecordingChartFrame::RecordingChartFrame(std::unique_ptr<RecordingWindowHost> host, int cx, int cy)
+    : host_(std::move(host)) {
+    host_->SetClientSize(cx, cy);
 }
 
 RecordingChartFrame::~RecordingChartFrame() {
@@ -18,7 +23,7 @@ bool RecordingChartFrame::CreateChild(ChildWindow* window, const std::string&, s
     if (failCreate_) {
         return false;
     }
-    window->AttachHost(&host_);
+    window->AttachHost(host_.get());
     if (!window->OnCreateClient()) {
         window->AttachHost(nullptr);
         return false;

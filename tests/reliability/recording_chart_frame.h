@@ -11,11 +11,12 @@
 namespace velmora {
 
 // A main frame for tests: every child window it creates is hosted by one recording host of a
-// given client size, and the frame owns the window afterwards, as the platform would. It can be
-// told to refuse creation.
+// given client size (or by a host of the test's own that derives from it), and the frame owns the
+// window afterwards, as the platform would. It can be told to refuse creation.
 class RecordingChartFrame : public ChartFrame {
 public:
     RecordingChartFrame(int cx, int cy);
+    RecordingChartFrame(std::unique_ptr<RecordingWindowHost> host, int cx, int cy);
     ~RecordingChartFrame() override;
     RecordingChartFrame(const RecordingChartFrame&) = delete;
     RecordingChartFrame& operator=(const RecordingChartFrame&) = delete;
@@ -27,10 +28,10 @@ public:
     void Destroy(ChildWindow* window);
 
     void FailCreate(bool fail) { failCreate_ = fail; }
-    RecordingWindowHost& Host() { return host_; }
+    RecordingWindowHost& Host() { return *host_; }
 
 private:
-    RecordingWindowHost host_;
+    std::unique_ptr<RecordingWindowHost> host_;
     bool failCreate_ = false;
     // Declared after the host, so the windows go first.
     std::vector<std::unique_ptr<ChildWindow>> windows_;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "chart/chart.h"
 #include "platform/recording_message_box.h"
 #include "tasks/task_data.h"
+#include "tests/reliability/extreme_view_walk.h"
 #include "tests/reliability/printf_number.h"
 #include "tests/reliability/recording_chart_frame.h"
 
@@ -28,9 +30,6 @@ namespace {
 
 constexpr int kClientWidth = 1280;
 constexpr int kClientHeight = 800;
-constexpr int kZoomInSteps = 60;
-constexpr int kZoomOutSteps = 120;
-constexpr int kPan = 1000000;
 // A chart frame of the tasks draws a few thousand calls; a tick walk gone wild draws millions.
 constexpr std::size_t kMaxCallsPerRender = 100000;
 
@@ -127,8 +126,7 @@ protected:
     }
 
     // Runs one view operation that ends in a render and checks that render.
-    template <typename Operation>
-    void Step(const std::string& what, Operation operation) {
+    void Step(const std::string& what, const std::function<void()>& operation) {
         dc_->Clear();
         frame_.Host().ScreenDC().Clear();
         operation();
@@ -152,33 +150,6 @@ protected:
         }
     }
 
-    void Zoom(int steps, bool in) {
-        for (int i = 1; i <= steps && !HasFatalFailure(); ++i) {
-            Step((in ? "zoom in " : "zoom out ") + std::to_string(i),
-                 [this, in] { in ? chart_->ZoomIn() : chart_->ZoomOut(); });
-        }
-    }
-
-    // Right-button drags by +-10^6 pixels along x, y and both, each re-rendered on release.
-    void Pans(const std::string& at) {
-        const Point centre{kClientWidth / 2, kClientHeight / 2};
-        const Point moves[] = {{kPan, 0},    {-kPan, 0},     {-kPan, 0},    {kPan, 0},
-                               {0, kPan},    {0, -kPan},     {0, -kPan},    {0, kPan},
-                               {kPan, kPan}, {-kPan, -kPan}, {kPan, -kPan}, {-kPan, kPan}};
-        for (const Point& d : moves) {
-            if (HasFatalFailure()) {
-                return;
-            }
-            const Point to{centre.x + d.x, centre.y + d.y};
-            Step("pan by (" + std::to_string(d.x) + ", " + std::to_string(d.y) + ") " + at,
-                 [this, centre, to] {
-                     chart_->OnRButtonDown(MK_RBUTTON, centre);
-                     chart_->OnMouseMove(MK_RBUTTON, to);
-                     chart_->OnRButtonUp(0, to);
-                 });
-        }
-    }
-
     RecordingChartFrame frame_{kClientWidth, kClientHeight};
     Chart* chart_ = nullptr;  // owned by frame_ once created
     RecordingDC* dc_ = nullptr;
@@ -188,11 +159,9 @@ protected:
 };
 
 TEST_P(ExtremeViews, StayBoundedAndFitAllRestoresTheFittedView) {
-    Pans("at the fitted view");
-    Zoom(kZoomInSteps, true);
-    Pans("at zoom 2^60");
-    Zoom(kZoomOutSteps, false);
-    Pans("at zoom 2^-60");
+    ExtremeViewWalk(*chart_, {kClientWidth / 2, kClientHeight / 2})
+        .Run(
+            [this](const std::string& what, const std::function<void()>& run) { Step(what, run); });
     ASSERT_FALSE(HasFatalFailure());
 
     Step("fit all", [this] { chart_->FitAll(); });
