@@ -7,6 +7,7 @@
 
 #include <QFontInfo>
 #include <QRawFont>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <random>
@@ -392,8 +393,9 @@ void RandomScene(DeviceContext& dc, unsigned seed) {
                 dc.Rectangle(coord(160), coord(120), coord(160), coord(120));
                 break;
             case 6: {
-                const int x = coord(160);
-                const int y = coord(120);
+                // A circle about a point kept clear of the int limits.
+                const int x = std::clamp(coord(160), INT_MIN + 40, INT_MAX - 40);
+                const int y = std::clamp(coord(120), INT_MIN + 40, INT_MAX - 40);
                 const int s = 2 + static_cast<int>(rng() % 30);
                 if (rng() % 4 == 0) {
                     dc.Ellipse(coord(160), coord(120), coord(160), coord(120));
