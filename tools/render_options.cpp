@@ -47,7 +47,8 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             return out;
         }
         const bool takesValue = arg == "--task" || arg == "--size" || arg == "--pan" ||
-                                arg == "-o" || arg == "--output" || arg.rfind("--zoom-", 0) == 0;
+                                arg == "--scale" || arg == "-o" || arg == "--output" ||
+                                arg.rfind("--zoom-", 0) == 0;
         if (!takesValue) {
             out.error = "unknown option '" + arg + "'";
             return out;
@@ -68,6 +69,12 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
                 o.width > kMaxRenderSide || o.height > kMaxRenderSide) {
                 out.error = "bad size '" + value + "': expected WIDTHxHEIGHT, each 1 to " +
                             std::to_string(kMaxRenderSide);
+                return out;
+            }
+        } else if (arg == "--scale") {
+            if (!ParseInt(value, &o.scale) || o.scale < 1 || o.scale > kMaxRenderScale) {
+                out.error =
+                    "bad scale '" + value + "': expected 1 to " + std::to_string(kMaxRenderScale);
                 return out;
             }
         } else if (arg == "--pan") {
@@ -107,6 +114,10 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
     }
     if (!haveTask) {
         out.error = "missing --task N";
+    } else if (o.width * o.scale > kMaxRenderSide || o.height * o.scale > kMaxRenderSide) {
+        out.error = "bad size: " + std::to_string(o.width) + "x" + std::to_string(o.height) +
+                    " at scale " + std::to_string(o.scale) + " exceeds " +
+                    std::to_string(kMaxRenderSide) + " device pixels";
     }
     return out;
 }
@@ -123,6 +134,8 @@ std::string RenderUsage() {
            "  --zoom-in-x K     K zoom-in steps on x only\n"
            "  --zoom-out-x K    K zoom-out steps on x only\n"
            "  --pan DX,DY       move the picture by DX, DY pixels, as a right-button drag does\n"
+           "  --scale R         R device pixels per pixel (1 to 4), as on a scaled screen: the\n"
+           "                    PNG is R times the size, drawn sharp\n"
            "  -o, --output FILE the PNG to write (default taskN.png)\n"
            "  -h, --help        this text\n"
            "\n"

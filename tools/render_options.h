@@ -20,6 +20,7 @@ struct RenderOptions {
     int height = 800;
     std::vector<ViewStep> steps;
     std::string output;  // empty: task<N>.png
+    int scale = 1;       // device pixels per window pixel, as on a scaled screen
     bool help = false;
 };
 
@@ -32,6 +33,7 @@ struct ParsedOptions {
 
 // The largest picture side accepted; the surface of a chart is one image of that size.
 constexpr int kMaxRenderSide = 16384;
+constexpr int kMaxRenderScale = 4;
 // More zoom steps than this leave every double behind long before; refused as a typing error.
 constexpr int kMaxZoomSteps = 10000;
 

@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-TaskPicture::TaskPicture(const TaskData& data, int task, int width, int height)
-    : host_(width, height), bitmap_(width, height), chart_(task) {
+TaskPicture::TaskPicture(const TaskData& data, int task, int width, int height, qreal ratio)
+    : host_(width, height), bitmap_(width, height, ratio), chart_(task) {
     // The main frame sets the zoom step when it is constructed; there is none here.
     zoomFactor = 2.0;
     dc_.SelectBitmap(&bitmap_);

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
 
     TaskData data;
     data.Compute();
-    TaskPicture picture(data, options.task, options.width, options.height);
+    TaskPicture picture(data, options.task, options.width, options.height, options.scale);
     if (!picture.Ok()) {
         return Fail("cannot allocate a picture of " + std::to_string(options.width) + "x" +
                         std::to_string(options.height) + " pixels",
@@ -60,7 +60,10 @@ int main(int argc, char** argv) {
 
     const std::string path = OutputPath(options);
     QImageWriter writer(QString::fromStdString(path), "png");
-    if (!writer.write(picture.Image())) {
+    QImage image = picture.Image();
+    // The file holds device pixels; a viewer shows them one to one.
+    image.setDevicePixelRatio(1.0);
+    if (!writer.write(image)) {
         return Fail("cannot write '" + path + "': " + writer.errorString().toStdString(),
                     kExitCannotWrite);
     }

@@ -92,6 +92,11 @@ TEST(RenderOptions, RefusesBadArgumentsWithAMessage) {
         {"unknown option", {"--task", "1", "--frobnicate"}, "unknown option '--frobnicate'"},
         {"value missing", {"--task"}, "needs a value"},
         {"empty output", {"--task", "1", "-o", ""}, "empty output path"},
+        {"scale 0", {"--task", "1", "--scale", "0"}, "bad scale '0'"},
+        {"scale 1.5", {"--task", "1", "--scale", "1.5"}, "bad scale '1.5'"},
+        {"scale beyond the largest side",
+         {"--scale", "2", "--task", "1", "--size", "9000x10"},
+         "at scale 2 exceeds 16384"},
     };
     for (const BadRow& r : rows) {
         const ParsedOptions p = ParseRenderOptions(r.args);

@@ -63,6 +63,19 @@ TEST(VelmoraRenderCli, ViewStepsChangeThePicture) {
     EXPECT_NE(a, b);
 }
 
+TEST(VelmoraRenderCli, ScaleTwoWritesTwiceTheDevicePixels) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("scaled.png");
+    const Outcome o = RunRender({"--task", "0", "--size", "320x200", "--scale", "2", "-o", path});
+    ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+    QImage img;
+    ASSERT_TRUE(img.load(path, "PNG"));
+    EXPECT_EQ(img.size(), QSize(640, 400));
+    // The 10-pixel margin is 20 device pixels of background.
+    EXPECT_EQ(img.pixel(19, 19) & 0xFFFFFF, 0xFFFFD9u);
+}
+
 struct BadRow {
     const char* name;
     QStringList args;
