@@ -24,9 +24,4 @@ const QImage& QtMemoryDC::Image() const {
     return selected_->Image();
 }
 
-QImage QtMemoryDC::ImageOf(const MemoryDC& dc) {
-    const auto* memory = dynamic_cast<const QtMemoryDC*>(&dc);
-    return memory != nullptr ? memory->Image() : QImage();
-}
-
 }  // namespace velmora

@@ -24,8 +24,6 @@ public:
     // The picture, with everything drawn so far in it: for block copies to a screen and for
     // saving. Valid until the next drawing call or bitmap selection.
     const QImage& Image() const;
-    // The picture of `dc` (an implicitly shared copy), or a null image when `dc` is no QtMemoryDC.
-    static QImage ImageOf(const MemoryDC& dc);
     QtBitmap* SelectedBitmap() const { return selected_; }
     QtPainterDC& Painter() { return painter_; }
 
