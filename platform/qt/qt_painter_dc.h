@@ -26,10 +26,11 @@ namespace velmora {
 // anywhere in the int range: everything is clipped to the image here, before QPainter sees it, in
 // a way that leaves the pixels inside the image as they would be unclipped.
 //
-// With fast paths on (the default) 1-pixel lines, fills, rectangle outlines, text boxes and block
-// copies write the pixels directly, and text layouts are reused; the result is the same, pixel for
-// pixel, as with fast paths off, where each call goes straight to QPainter. (QPainter's polyline
-// would be cheaper than its separate lines but differs from them at the joints.)
+// With fast paths on (the default) 1-pixel lines, fills, rectangle outlines and block copies write
+// the pixels directly, small ellipses and text boxes are copied from a picture drawn once, and text
+// layouts are reused; the result is the same, pixel for pixel, as with fast paths off, where each
+// call goes straight to QPainter. (QPainter's polyline would be cheaper than its separate lines
+// but differs from them at the joints.)
 //
 // With a device pixel ratio r on the image, coordinates stay in window pixels and a window pixel
 // is r x r device pixels; lines are drawn r device pixels wide, centred on the pixels they cover.
