@@ -26,7 +26,7 @@ ensure_packages() {
         { apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"; }
 }
 
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libx11-dev libgtest-dev libgmock-dev
     libbenchmark-dev libgsl-dev fonts-dejavu-core)
 X_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
