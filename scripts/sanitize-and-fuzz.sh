@@ -9,23 +9,21 @@
 # Environment:
 #   VELMORA_FUZZ_SECONDS   time per fuzz target (default 30)
 #   VELMORA_JOBS           parallel build and test jobs (default: the number of cores)
-#   VELMORA_ASAN_EXCLUDE   ctest regex of tests left out under the sanitizers (default: the
-#                          end-to-end test, which starts the real program under Xvfb and is
-#                          covered by the normal run)
+#   VELMORA_ASAN_EXCLUDE   ctest regex of tests to leave out under the sanitizers (default: none;
+#                          the end-to-end test of the real program under Xvfb takes about 20 s)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 FUZZ_SECONDS=${VELMORA_FUZZ_SECONDS:-30}
 JOBS=${VELMORA_JOBS:-$(nproc)}
-ASAN_EXCLUDE=${VELMORA_ASAN_EXCLUDE:-e2e}
+ASAN_EXCLUDE=${VELMORA_ASAN_EXCLUDE:-}
 ASAN_DIR="$VELMORA_ROOT/build-asan"
 FUZZ_DIR="$VELMORA_ROOT/build-fuzz"
 CORPUS_DIR="$VELMORA_ROOT/tests/fuzz/corpus"
 
 export QT_QPA_PLATFORM=offscreen
-# Qt and fontconfig keep process-lifetime caches that LeakSanitizer would count as leaks; the
-# suppressions name only those libraries, so a leak of the program's own is still reported.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:check_initialization_order=1"
+# Leaks are detected too; the one suppression is a buffer libdbus keeps under a real X server.
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$VELMORA_ROOT/tests/reliability/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
@@ -39,9 +37,11 @@ CC=gcc CXX=g++ cmake -S "$VELMORA_ROOT" -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TY
 cmake --build "$ASAN_DIR" --parallel "$JOBS"
 echo "built in $((SECONDS - start)) s"
 
-stage "test suite under the sanitizers (excluding: $ASAN_EXCLUDE)"
+stage "test suite under the sanitizers${ASAN_EXCLUDE:+ (excluding: $ASAN_EXCLUDE)}"
 start=$SECONDS
-(cd "$ASAN_DIR" && ctest --output-on-failure -j "$JOBS" -E "$ASAN_EXCLUDE")
+exclude=()
+[ -n "$ASAN_EXCLUDE" ] && exclude=(-E "$ASAN_EXCLUDE")
+(cd "$ASAN_DIR" && ctest --output-on-failure -j "$JOBS" "${exclude[@]}")
 echo "ran in $((SECONDS - start)) s"
 
 stage "fuzz targets (clang, libFuzzer)"
