@@ -21,6 +21,24 @@ double FitWidth(double lo, double hi) {
     return d > 0 ? d : 1.0;
 }
 
+// The scales of a fit. Under a common scale the axis whose data is relatively larger decides k;
+// `heightDecides` says whether that is y (always so under independent scales, where the y offset
+// takes the same form).
+struct FittedScales {
+    double kx;
+    double ky;
+    bool heightDecides;
+};
+
+FittedScales FitOf(bool commonScale, double W, double H, double DX, double DY) {
+    if (commonScale) {
+        const bool tall = H / W < DY / DX;
+        const double k = tall ? H / DY : W / DX;
+        return {k, k, tall};
+    }
+    return {W / DX, H / DY, true};
+}
+
 Rect ShrunkBy(const Rect& rc, int margin) {
     return Rect{rc.left + margin, rc.top + margin, rc.right - margin, rc.bottom - margin};
 }
@@ -38,21 +56,10 @@ void Chart::FitScales() {
     const double H = rcPlot.Height();
     const double DX = FitWidth(xMin, xMax);
     const double DY = FitWidth(yMin, yMax);
-    if (bZoomXY == 1 && bFreeAspect == 0) {
-        double k;
-        if (H / W < DY / DX) {
-            k = H / DY;
-            offY = (H - DY * k) / 2;
-        } else {
-            k = W / DX;
-            offY = -(H - DY * k) / 2;
-        }
-        kx = ky = k;
-    } else {
-        ky = H / DY;
-        kx = W / DX;
-        offY = (H - DY * ky) / 2;
-    }
+    const FittedScales s = FitOf(bZoomXY == 1 && bFreeAspect == 0, W, H, DX, DY);
+    kx = s.kx;
+    ky = s.ky;
+    offY = s.heightDecides ? (H - DY * ky) / 2 : -(H - DY * ky) / 2;
     offX = (W - DX * kx) / 2;
 }
 
@@ -76,13 +83,9 @@ void Chart::RescaleView(int cx, int cy) {
     const double H = rcPlot.Height();
     const double DX = FitWidth(xMin, xMax);
     const double DY = FitWidth(yMin, yMax);
-    if (bZoomXY == 1 && bFreeAspect == 0) {
-        const double k = H / W < DY / DX ? H / DY : W / DX;
-        kx = ky = k;
-    } else {
-        ky = H / DY;
-        kx = W / DX;
-    }
+    const FittedScales s = FitOf(bZoomXY == 1 && bFreeAspect == 0, W, H, DX, DY);
+    kx = s.kx;
+    ky = s.ky;
     if (cxClient != 0) {
         offX = cx * offX / cxClient;
     }
