@@ -14,10 +14,14 @@ namespace velmora {
 // Small ellipses drawn once with QPainter and then copied wherever they are drawn again: a chart
 // draws dozens of point circles of one size and pen per picture, and QPainter spends far longer
 // building and filling each path than copying its pixels takes. Aliased drawing at whole-pixel
-// offsets gives the same pixels at any place, so a copy equals a fresh drawing.
+// offsets gives the same pixels at any place, so a copy equals a fresh drawing - for boxes up to
+// kMaxSide and pens up to kMaxPenWidth, the chart's circles: QPainter's outline of a flat ellipse
+// with a long side of 16 or more (16 x 4, 56 x 8), or of a 2 x 2 box with a 3-pixel pen, differs
+// by a pixel or two from place to place (found by fuzzing against plain painting).
 class EllipseStamps {
 public:
-    static constexpr int kMaxSide = 64;
+    static constexpr int kMaxSide = 15;
+    static constexpr int kMaxPenWidth = 2;
 
     // Pixels QPainter sets for an ellipse in a box of w x h pixels (left ... left+w-1) drawn with
     // `pen` and the white brush, relative to the box's top-left corner less `Margin(pen)`.

@@ -341,9 +341,9 @@ void QtPainterDC::Ellipse(int left, int top, int right, int bottom) {
         return;
     }
     const int m = EllipseStamps::Margin(*pen_);
-    if (fast_ && UnitScale() && r - l <= EllipseStamps::kMaxSide &&
-        b - t <= EllipseStamps::kMaxSide && l - m >= 0 && t - m >= 0 && r + m <= width_ &&
-        b + m <= height_) {
+    if (fast_ && UnitScale() && pen_->width <= EllipseStamps::kMaxPenWidth &&
+        r - l <= EllipseStamps::kMaxSide && b - t <= EllipseStamps::kMaxSide && l - m >= 0 &&
+        t - m >= 0 && r + m <= width_ && b + m <= height_) {
         const EllipseStamps::Stamp& s =
             stamps_.Get(static_cast<int>(r - l), static_cast<int>(b - t), *pen_);
         std::size_t k = 0;
