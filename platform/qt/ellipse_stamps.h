@@ -15,9 +15,10 @@ namespace velmora {
 // draws dozens of point circles of one size and pen per picture, and QPainter spends far longer
 // building and filling each path than copying its pixels takes. Aliased drawing at whole-pixel
 // offsets gives the same pixels at any place, so a copy equals a fresh drawing - for boxes up to
-// kMaxSide and pens up to kMaxPenWidth, the chart's circles: QPainter's outline of a flat ellipse
-// with a long side of 16 or more (16 x 4, 56 x 8), or of a 2 x 2 box with a 3-pixel pen, differs
-// by a pixel or two from place to place (found by fuzzing against plain painting).
+// kMaxSide and pens of 0 to kMaxPenWidth pixels, the chart's circles: QPainter's outline of a flat
+// ellipse with a long side of 16 or more (16 x 4, 56 x 8), of a 2 x 2 box with a 3-pixel pen, or
+// with a pen of negative width, differs by a pixel or two from place to place (found by fuzzing
+// against plain painting).
 class EllipseStamps {
 public:
     static constexpr int kMaxSide = 15;

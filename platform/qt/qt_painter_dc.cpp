@@ -341,7 +341,7 @@ void QtPainterDC::Ellipse(int left, int top, int right, int bottom) {
         return;
     }
     const int m = EllipseStamps::Margin(*pen_);
-    if (fast_ && UnitScale() && pen_->width <= EllipseStamps::kMaxPenWidth &&
+    if (fast_ && UnitScale() && pen_->width >= 0 && pen_->width <= EllipseStamps::kMaxPenWidth &&
         r - l <= EllipseStamps::kMaxSide && b - t <= EllipseStamps::kMaxSide && l - m >= 0 &&
         t - m >= 0 && r + m <= width_ && b + m <= height_) {
         const EllipseStamps::Stamp& s =
