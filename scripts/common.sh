@@ -1,6 +1,6 @@
 # Shared by run.sh, test.sh and the CI script: package installation, the build and the test
 # environment.
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # the lists and paths are used by the scripts that source this
 
 VELMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR="$VELMORA_ROOT/build"
