@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Velmora. Without a display, renders the five task
-# charts to PNG files instead and says where they are.
+# Installs what building and running need, builds, and starts Velmora. Without a display, renders
+# the five task charts to PNG files instead and says where they are.
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}"
-configure_and_build "$BUILD_DIR" -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
+# A fresh tree builds the program alone; a tree test.sh has configured keeps its options, so that
+# running the program does not drop the tests from it.
+options=()
+[ -f "$BUILD_DIR/CMakeCache.txt" ] || options=(-DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF)
+configure_and_build "$BUILD_DIR" "${options[@]}"
 
 if [ -x "$BUILD_DIR/app/velmora" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
     exec "$BUILD_DIR/app/velmora" "$@"

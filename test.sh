@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds once, and runs every test: unit and widget tests offscreen, the
-# real program under Xvfb, the suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and each fuzz target for a bounded time.
+# real program under Xvfb, the installation and the Debian package, the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
 #   ./test.sh            everything
 #   ./test.sh --quick    the normal build and its tests only
 set -euo pipefail
@@ -10,14 +10,20 @@ source "$(dirname "$0")/scripts/common.sh"
 quick=0
 [ "${1:-}" = "--quick" ] && quick=1
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${X_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+if [ "$quick" -eq 1 ]; then
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+else
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+fi
 export QT_QPA_PLATFORM=offscreen
+use_private_runtime_dir
 
-configure_and_build "$BUILD_DIR" -DVELMORA_WERROR=ON
-(cd "$BUILD_DIR" && ctest --output-on-failure -j "$(nproc)")
+# Every option the suite relies on, also where run.sh or an earlier configuration left others in
+# the cache.
+configure_and_build "$BUILD_DIR" -DVELMORA_WERROR=ON -DVELMORA_TESTS=ON -DVELMORA_BENCH=ON \
+    -DVELMORA_SANITIZE=OFF -DVELMORA_FUZZ=OFF
+(cd "$BUILD_DIR" && ctest --output-on-failure --no-tests=error -j "${VELMORA_JOBS:-$(nproc)}")
 
 [ "$quick" -eq 1 ] && exit 0
 
-if [ -x "$VELMORA_ROOT/scripts/sanitize-and-fuzz.sh" ]; then
-    "$VELMORA_ROOT/scripts/sanitize-and-fuzz.sh"
-fi
+"$VELMORA_ROOT/scripts/sanitize-and-fuzz.sh"

@@ -1,11 +1,22 @@
-# Shared by run.sh and test.sh: package installation and the build.
-# shellcheck shell=bash
+# Shared by run.sh, test.sh and the CI script: package installation, the build and the test
+# environment.
+# shellcheck shell=bash disable=SC2034  # the lists and paths are used by the scripts that source this
 
 VELMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR="$VELMORA_ROOT/build"
 
-# Installs the Debian packages that are missing; as a non-root user prints the install line and
-# stops instead.
+# What building and running the program need (run.sh).
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libx11-dev fonts-dejavu-core)
+# What the tests and benchmarks add (test.sh): the test and benchmark libraries, the X server and
+# tools of the end-to-end test, the validators of the installation and the package.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgsl-dev pkg-config
+    xvfb xauth xdotool imagemagick x11-utils poppler-utils
+    desktop-file-utils appstream man-db dpkg-dev file fakeroot lintian)
+# The fuzz targets of the reliability stage (test.sh without --quick).
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
+
+# Installs the Debian packages that are missing; as a non-root user prints the command that
+# installs them and stops instead.
 ensure_packages() {
     local missing=()
     local p
@@ -16,8 +27,9 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
-        echo "Missing packages. Install them with:" >&2
-        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        echo "Missing Debian packages: ${missing[*]}" >&2
+        echo "Install them as root, for example with sudo, with:" >&2
+        echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
         exit 1
     fi
     echo "Installing: ${missing[*]}"
@@ -26,15 +38,22 @@ ensure_packages() {
         { apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"; }
 }
 
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libx11-dev libgtest-dev libgmock-dev
-    libbenchmark-dev libgsl-dev fonts-dejavu-core)
-X_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils)
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
-
-# configure_and_build DIR [cmake options...]
+# configure_and_build DIR [cmake options...]; VELMORA_JOBS sets the parallelism (default: the cores)
 configure_and_build() {
     local dir=$1
     shift
     cmake -S "$VELMORA_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "${VELMORA_JOBS:-$(nproc)}"
+}
+
+# Gives the programs started from here a private runtime directory (mode 0700, removed on exit)
+# when none is set, as under CI: Qt warns at every start without one, which would fill the test
+# logs. A directory the user has set is kept.
+use_private_runtime_dir() {
+    [ -n "${XDG_RUNTIME_DIR:-}" ] && return 0
+    VELMORA_RUNTIME_DIR=$(mktemp -d)
+    chmod 0700 "$VELMORA_RUNTIME_DIR"
+    # shellcheck disable=SC2064 # the path is fixed now, quoted for any character it holds
+    trap "rm -rf -- $(printf '%q' "$VELMORA_RUNTIME_DIR")" EXIT
+    export XDG_RUNTIME_DIR="$VELMORA_RUNTIME_DIR"
 }

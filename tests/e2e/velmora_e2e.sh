@@ -27,6 +27,11 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Without a runtime directory (as under CI) Qt warns at every start; give the program its own.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+fi
 
 failures=0
 check() {  # check DESCRIPTION CONDITION...
