@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "chart/chart_frame.h"
 #include "tasks/task_data.h"
@@ -144,6 +147,15 @@ private:
     void CreateStatusBar();
     void UpdateWindowMenu();
     void UpdateCommandState();
+    // The Window menu's arrangements: open windows that are not minimised, in stacking order.
+    QList<QMdiSubWindow*> WindowsToArrange() const;
+    // Puts the windows, given back to front, into the rectangles: the first rectangle to the back
+    // window, or with frontFirst to the front one.
+    void Arrange(const QList<QMdiSubWindow*>& backToFront, const std::vector<QRect>& rects,
+                 bool frontFirst);
+    // The room the windows are arranged in: the client area's viewport.
+    QRect ArrangeArea() const;
+    void CascadeSubWindows();
     void TileSubWindows(bool horizontal);
     void ChildDestroyed();
     void SetSystemMenuPrompts(QMdiSubWindow* sub);

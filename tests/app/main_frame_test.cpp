@@ -101,6 +101,8 @@ private slots:
     void menusCarryTheirTextsAndGreyTheUnhandledItems();
     void toolbarHasThirteenEntriesWithPromptsOnlyWhereTheStringTableHasThem();
     void windowMenuListsTheOpenChartsAndTileLeavesNoOverlap();
+    void cascadeFollowsTheStackingOrderWithTheActiveWindowLowest();
+    void tilesGiveTheFrontWindowTheFirstTileAndKeepItActive();
     void viewMenuTogglesTheBars();
     void statusBarShowsReadyAndLightsOnlyReportedLockKeys();
     void aboutBoxShowsItsTextsInOrder();
@@ -273,12 +275,17 @@ void MainFrameTest::viewCommandsAreGreyedWithNoChartOpen() {
     }
     QCOMPARE(frame->CommandTarget(), nullptr);
     for (QAction* a : {frame->actFitAll, frame->actZoomIn, frame->actZoomOut, frame->actZoomInX,
-                       frame->actZoomOutX}) {
+                       frame->actZoomOutX, frame->actWindowCascade, frame->actWindowTileHorz,
+                       frame->actWindowTileVert}) {
         QVERIFY2(!a->isEnabled(), qPrintable(QString::number(a->data().toInt())));
         a->trigger();
     }
     frame->actTask4->trigger();
     QVERIFY(frame->actZoomIn->isEnabled());
+    for (QAction* a :
+         {frame->actWindowCascade, frame->actWindowTileHorz, frame->actWindowTileVert}) {
+        QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+    }
 }
 
 void MainFrameTest::taskNumberOutOfRangeIsReportedAndTouchesNothing() {
@@ -478,6 +485,83 @@ void MainFrameTest::windowMenuListsTheOpenChartsAndTileLeavesNoOverlap() {
             }
         }
         QCOMPARE(area, room.width() * room.height());
+    }
+}
+
+// The captions of a window in the client area's coordinates: the strip above its contents.
+QRect CaptionOf(const QMdiSubWindow* sub) {
+    const int contentsTop = sub->widget()->mapTo(sub, QPoint(0, 0)).y();
+    return QRect(sub->x(), sub->y(), sub->width(), contentsTop);
+}
+
+QString Describe(const QList<QMdiSubWindow*>& windows) {
+    QStringList parts;
+    for (const QMdiSubWindow* sub : windows) {
+        parts
+            << QStringLiteral("%1 at (%2, %3)").arg(sub->windowTitle()).arg(sub->x()).arg(sub->y());
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+void MainFrameTest::cascadeFollowsTheStackingOrderWithTheActiveWindowLowest() {
+    // Tile first, so that the cascade has to move every window; then 2 and 4 to the front, which
+    // makes the stacking order 3, 1, 0, 2, 4 from the back, unlike the order of creation.
+    frame->actWindowTileVert->trigger();
+    frame->actTask2->trigger();
+    frame->actTask4->trigger();
+    QMdiSubWindow* four = SubOf(frame->pChart[4]);
+    QCOMPARE(frame->MdiArea()->currentSubWindow(), four);
+
+    frame->actWindowCascade->trigger();
+    QCoreApplication::processEvents();
+    const QList<QMdiSubWindow*> stacking = frame->MdiArea()->subWindowList(QMdiArea::StackingOrder);
+    const QList<QMdiSubWindow*> expected = {SubOf(frame->pChart[3]), SubOf(frame->pChart[1]),
+                                            SubOf(frame->pChart[0]), SubOf(frame->pChart[2]), four};
+    QCOMPARE(stacking, expected);
+    QCOMPARE(frame->MdiArea()->currentSubWindow(), four);
+    QCOMPARE(frame->CommandTarget(), static_cast<ChildWindow*>(frame->pChart[4]));
+
+    const QRect room = frame->MdiArea()->viewport()->rect();
+    for (qsizetype i = 0; i < stacking.size(); ++i) {
+        const QMdiSubWindow* sub = stacking[i];
+        QVERIFY2(!sub->isMaximized() && room.contains(sub->geometry()),
+                 qPrintable(Describe(stacking)));
+        QCOMPARE(sub->size(), four->size());
+        if (i > 0) {
+            // Each window right of and below the one behind it: Task 4, in front, lowest.
+            QVERIFY2(sub->x() > stacking[i - 1]->x() && sub->y() > stacking[i - 1]->y(),
+                     qPrintable(Describe(stacking)));
+        }
+        // No window in front of it covers any of its caption.
+        const QRect caption = CaptionOf(sub);
+        QVERIFY(caption.height() > 0);
+        for (qsizetype j = i + 1; j < stacking.size(); ++j) {
+            QVERIFY2(!stacking[j]->geometry().intersects(caption),
+                     qPrintable(sub->windowTitle() + " under " + stacking[j]->windowTitle() + ": " +
+                                Describe(stacking)));
+        }
+    }
+}
+
+void MainFrameTest::tilesGiveTheFrontWindowTheFirstTileAndKeepItActive() {
+    for (QAction* tile : {frame->actWindowTileHorz, frame->actWindowTileVert}) {
+        frame->actTask3->trigger();
+        frame->actTask1->trigger();
+        QMdiSubWindow* one = SubOf(frame->pChart[1]);
+        tile->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(one->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(frame->MdiArea()->currentSubWindow(), one);
+        QCOMPARE(frame->MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), one);
+        // The window that was next in the stacking gets the second tile.
+        const QMdiSubWindow* three = SubOf(frame->pChart[3]);
+        const bool horizontal = tile == frame->actWindowTileHorz;
+        QVERIFY2(horizontal ? three->y() == 0 && three->x() == one->width()
+                            : three->x() == 0 && three->y() == one->height(),
+                 qPrintable(QStringLiteral("%1: Task 3 at (%2, %3)")
+                                .arg(tile->text())
+                                .arg(three->x())
+                                .arg(three->y())));
     }
 }
 
