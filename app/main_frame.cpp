@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QToolBar>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <cstdio>
 
@@ -41,6 +42,10 @@ constexpr std::uint32_t kTaskWindowStyle =
 
 // The toolbar's buttons are 20 x 15 pixels.
 constexpr QSize kButtonImage(20, 15);
+
+// A restored frame takes kNormalShareNum / kNormalShareDen of the available area each way.
+constexpr int kNormalShareNum = 3;
+constexpr int kNormalShareDen = 4;
 
 // The Window menu numbers the first nine open windows with a mnemonic.
 constexpr int kNumberedWindows = 9;
@@ -75,6 +80,55 @@ CMainFrame::~CMainFrame() {
         for (QMdiSubWindow* sub : windows) {
             delete sub;
         }
+    }
+}
+
+QRect CMainFrame::NormalGeometry(const QRect& available) {
+    const QSize size(available.width() * kNormalShareNum / kNormalShareDen,
+                     available.height() * kNormalShareNum / kNormalShareDen);
+    QRect rect(QPoint(0, 0), size);
+    rect.moveCenter(available.center());
+    return rect;
+}
+
+QRect CMainFrame::NormalGeometry() const {
+    const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+    return on ? NormalGeometry(on->availableGeometry()) : geometry();
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const Qt::WindowStates restored = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!(change->oldState() & restored) || (windowState() & (restored | Qt::WindowMinimized))) {
+        return;
+    }
+    // Without a window manager the geometry stays what it was; with one, or on a platform that
+    // restores by itself, the restored geometry follows as a resize.
+    FitRestoredGeometry();
+    restoring = true;
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (restoring && windowState() == Qt::WindowNoState) {
+        restoring = false;
+        FitRestoredGeometry();
+    }
+}
+
+void CMainFrame::FitRestoredGeometry() {
+    // Beyond the screen, or still covering all of it.
+    const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!on) {
+        return;
+    }
+    const QRect available = on->availableGeometry();
+    if (!available.contains(frameGeometry()) || geometry().size() == available.size()) {
+        setGeometry(NormalGeometry());
     }
 }
 

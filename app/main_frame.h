@@ -94,6 +94,12 @@ public:
     // Routes a view command to CommandTarget(); with no chart open nothing handles it.
     void RouteToActiveChild(int id);
 
+    // Where the frame goes when it is restored from maximised: the default size, a share of the
+    // screen's available area, centred in it, so that its title bar stays on the screen.
+    static QRect NormalGeometry(const QRect& available);
+    // NormalGeometry on the frame's screen.
+    QRect NormalGeometry() const;
+
     // The entries of the recent-file list that the application loaded from its settings.
     void SetRecentFiles(const QStringList& files);
 
@@ -139,6 +145,13 @@ public:
     QAction* actWindowTileVert = nullptr;
     QAction* actAppAbout = nullptr;
 
+protected:
+    // A restore from maximised that would leave the frame beyond the screen's available area, or
+    // covering all of it (the frame is laid out at the maximised size), takes the normal geometry
+    // instead.
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QAction* MakeAction(int id, const char* text, const char* iconPath = nullptr);
     void CreateActions();
@@ -159,6 +172,7 @@ private:
     void TileSubWindows(bool horizontal);
     void ChildDestroyed();
     void SetSystemMenuPrompts(QMdiSubWindow* sub);
+    void FitRestoredGeometry();
 
     QMdiArea* mdiArea = nullptr;
     QStatusBar* m_wndStatusBar = nullptr;
@@ -169,6 +183,8 @@ private:
     QIcon childIcon;
     QPointer<QMdiSubWindow> lastActive;
     QStringList recentFiles;
+    // A restore from maximised whose geometry has not arrived yet.
+    bool restoring = false;
 };
 
 }  // namespace velmora

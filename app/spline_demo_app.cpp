@@ -9,6 +9,7 @@
 #include "app/about_box.h"
 #include "app/command_line_info.h"
 #include "app/main_frame.h"
+#include "app/window_manager.h"
 #include "platform/message_box.h"
 #include "res/string_table.h"
 
@@ -62,7 +63,12 @@ bool CSplineDemoApp::InitInstance() {
         return false;
     }
 
-    // Maximised whatever show state the program was started with.
+    // Maximised whatever show state the program was started with. A window manager keeps the
+    // geometry given first for a restore: on the screen, title bar and all. Without one the frame
+    // keeps covering the available area, and a restore takes the normal geometry then.
+    if (WindowManagerMaximises()) {
+        frame->setGeometry(frame->NormalGeometry());
+    }
     frame->showMaximized();
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -49,6 +50,51 @@ TEST(SplineDemoAppTest, StartsMaximisedWithItsSettingsNames) {
     EXPECT_EQ(QCoreApplication::applicationName().toStdString(), "Velmora");
     ASSERT_FALSE(messages->Texts().empty());
     EXPECT_EQ(messages->Texts().size(), 1u) << "only the usage note at start-up";
+}
+
+// Restoring the maximised frame gives a geometry on the screen: the one it had before it was
+// maximised where that fits, else the default size centred in the available area. Before each
+// maximise the frame is given the normal geometry of the row, as a window manager would keep it.
+TEST(SplineDemoAppTest, RestoredFromMaximisedFitsTheScreen) {
+    CMainFrame* frame = app->MainFrame();
+    const QRect available = frame->screen()->availableGeometry();
+    const QRect centred = CMainFrame::NormalGeometry(available);
+    // hand: 3/4 of the area each way, centred.
+    EXPECT_EQ(centred.size(), available.size() * 3 / 4);
+    EXPECT_EQ(centred.center(), available.center());
+    struct Row {
+        const char* name;
+        QRect before;  // the normal geometry at the maximise; null: as the start-up left it
+        QRect expected;
+    };
+    const Row rows[] = {
+        {"after_start_up", QRect(), centred},
+        // As the frame is laid out at start-up: a restore would change nothing visible.
+        {"covering_the_area", available, centred},
+        // Its title bar above the top edge, where it could not be moved.
+        {"above_the_top_edge", available.translated(0, -30), centred},
+        {"placed_on_the_screen", QRect(available.topLeft() + QPoint(50, 60), QSize(400, 300)),
+         QRect(available.topLeft() + QPoint(50, 60), QSize(400, 300))},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!row.before.isNull()) {
+            frame->showNormal();
+            frame->setGeometry(row.before);
+            QCoreApplication::processEvents();
+            frame->showMaximized();
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(frame->isMaximized());
+        frame->showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(frame->isMaximized());
+        EXPECT_EQ(frame->geometry(), row.expected);
+        EXPECT_TRUE(available.contains(frame->frameGeometry()));
+        frame->showMaximized();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame->frameGeometry(), available);
+    }
 }
 
 TEST(SplineDemoAppTest, CommandLineIsNotedAndIgnored) {
