@@ -1,6 +1,8 @@
 #include "app/spline_demo_app.h"
 
 #include <QAction>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <cstdio>
 #include <string>
@@ -19,8 +21,6 @@ namespace {
 
 constexpr const char* kNothingToOpen =
     "Velmora has no documents to open: the data of its five tasks are built in.";
-constexpr const char* kNoPrinting =
-    "Velmora prints nothing, so there are no printer settings to change.";
 
 constexpr const char* kRecentFileSection = "Recent File List";
 
@@ -116,7 +116,16 @@ void CSplineDemoApp::OnFileOpen() {
 }
 
 void CSplineDemoApp::OnFilePrintSetup() {
-    AfxMessageBox(kNoPrinting);
+    // The platform's dialog on the application's printer: OK keeps the changes for the rest of
+    // the run, Cancel leaves the settings as they were. With no printer installed it still offers
+    // the paper and its orientation.
+    if (!printer) {
+        printer = std::make_unique<QPrinter>();
+    }
+    QPageSetupDialog dialog(printer.get(), m_pMainWnd.get());
+    const QString prompt = QString::fromUtf8(LoadResString(ID_FILE_PRINT_SETUP));
+    dialog.setWindowTitle(prompt.section(QLatin1Char('\n'), 1, 1));
+    dialog.exec();
 }
 
 }  // namespace velmora

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -26,7 +29,6 @@ namespace {
 
 const char* kNothingToOpen =
     "Velmora has no documents to open: the data of its five tasks are built in.";
-const char* kNoPrinting = "Velmora prints nothing, so there are no printer settings to change.";
 
 CSplineDemoApp* app = nullptr;
 RecordingMessageBox* messages = nullptr;
@@ -126,7 +128,6 @@ TEST(SplineDemoAppTest, FileCommandsDoNothingHarmful) {
     const Row rows[] = {
         {"new", frame->actFileNew, {}},
         {"open", frame->actFileOpen, {kNothingToOpen}},
-        {"print_setup", frame->actFilePrintSetup, {kNoPrinting}},
     };
     for (const Row& row : rows) {
         messages->Clear();
@@ -134,6 +135,69 @@ TEST(SplineDemoAppTest, FileCommandsDoNothingHarmful) {
         EXPECT_EQ(messages->Texts(), row.expected) << row.name;
         EXPECT_EQ(frame->MdiArea()->subWindowList().size(), 5) << row.name;
     }
+}
+
+// What Print Setup showed, read while it was up.
+struct SetupSeen {
+    bool shown = false;
+    bool modal = false;
+    QString title;
+    bool landscapeChecked = false;
+};
+
+// Runs File > Print Setup; while its dialog is up, notes what it shows, optionally picks the
+// landscape orientation, then closes it with OK or Cancel.
+SetupSeen RunPrintSetup(bool pickLandscape, bool accept) {
+    SetupSeen seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            return;
+        }
+        poll.stop();
+        seen.shown = true;
+        seen.modal = dialog->isModal() && dialog->parentWidget() == app->MainFrame();
+        seen.title = dialog->windowTitle();
+        for (QRadioButton* button : dialog->findChildren<QRadioButton*>()) {
+            if (button->text().remove(QLatin1Char('&')) == QStringLiteral("Landscape")) {
+                seen.landscapeChecked = button->isChecked();
+                if (pickLandscape) {
+                    button->click();
+                }
+            }
+        }
+        accept ? dialog->accept() : dialog->reject();
+    });
+    poll.start();
+    messages->Clear();
+    app->MainFrame()->actFilePrintSetup->trigger();
+    EXPECT_TRUE(messages->Texts().empty()) << "no message of its own";
+    return seen;
+}
+
+TEST(SplineDemoAppTest, PrintSetupRunsThePlatformDialogOnTheApplicationsPrinter) {
+    // Cancel: the orientation picked in the dialog is not kept.
+    SetupSeen seen = RunPrintSetup(true, false);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_EQ(seen.title.toStdString(), "Print Setup");
+    EXPECT_FALSE(seen.landscapeChecked);
+    QPrinter* printer = app->Printer();
+    ASSERT_TRUE(printer);
+    EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Portrait);
+
+    // OK: the same printer, now in landscape, and the next Print Setup shows it so.
+    seen = RunPrintSetup(true, true);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(app->Printer(), printer);
+    EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
+    seen = RunPrintSetup(false, false);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.landscapeChecked);
+    EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(app->MainFrame()->MdiArea()->subWindowList().size(), 5);
 }
 
 TEST(SplineDemoAppTest, AboutRunsTheAboutBoxModally) {
