@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "app/cascade_layout.h"
+#include "app/menu_prompts.h"
 #include "app/status_indicators.h"
 #include "app/task_windows.h"
 #include "app/tile_layout.h"
@@ -154,6 +155,13 @@ bool CMainFrame::LoadFrame() {
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    // The greyed items' prompts too, as the platform shows them.
+    auto* prompts = new MenuPrompts(m_wndStatusBar, this);
+    for (const QAction* popup : menuBar()->actions()) {
+        if (popup->menu()) {
+            prompts->Watch(popup->menu());
+        }
+    }
 
     // The frame is shown maximised; laid out at that size from the start, the chart windows are
     // created and cascaded for the room they will have.

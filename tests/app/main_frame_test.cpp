@@ -104,6 +104,7 @@ private slots:
     void cascadeFollowsTheStackingOrderWithTheActiveWindowLowest();
     void tilesGiveTheFrontWindowTheFirstTileAndKeepItActive();
     void viewMenuTogglesTheBars();
+    void greyedMenuItemsShowTheirPromptsWhileThePointerRestsOnThem();
     void statusBarShowsReadyAndLightsOnlyReportedLockKeys();
     void aboutBoxShowsItsTextsInOrder();
 
@@ -563,6 +564,78 @@ void MainFrameTest::tilesGiveTheFrontWindowTheFirstTileAndKeepItActive() {
                                 .arg(three->x())
                                 .arg(three->y())));
     }
+}
+
+// Opens the popup titled `title` with a real click on the menu bar.
+QMenu* OpenPopup(QMainWindow* frame, const char* title) {
+    for (QAction* popup : frame->menuBar()->actions()) {
+        if (popup->menu() && popup->menu()->title() == QString::fromUtf8(title)) {
+            QTest::mouseClick(frame->menuBar(), Qt::LeftButton, {},
+                              frame->menuBar()->actionGeometry(popup).center());
+            return popup->menu();
+        }
+    }
+    return nullptr;
+}
+
+void MainFrameTest::greyedMenuItemsShowTheirPromptsWhileThePointerRestsOnThem() {
+    struct Row {
+        const char* menu;
+        QAction* item;
+        const char* prompt;  // the first field of the item's string
+    };
+    const Row rows[] = {
+        {"&File", frame->actFileClose, "Close the active document"},
+        {"&File", frame->actFileSave, "Save the active document"},
+        {"&File", frame->actFileSaveAs, "Save the active document with a new name"},
+        {"&File", frame->actFilePrint, "Print the active document"},
+        {"&File", frame->actFilePrintPreview, "Display full pages"},
+        {"&File", frame->actFileMru, "Open this document"},
+        {"&Edit", frame->actEditUndo, "Undo the last action"},
+        {"&Edit", frame->actEditCut, "Cut the selection and put it on the Clipboard"},
+        {"&Edit", frame->actEditCopy, "Copy the selection and put it on the Clipboard"},
+        {"&Edit", frame->actEditPaste, "Insert Clipboard contents"},
+    };
+    QStatusBar* bar = frame->StatusBar();
+    for (const Row& row : rows) {
+        QVERIFY2(!row.item->isEnabled(), row.prompt);
+        QMenu* menu = OpenPopup(frame.get(), row.menu);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(bar->currentMessage(), QString());
+        const QRect at = menu->actionGeometry(row.item);
+        QVERIFY2(at.isValid(), row.prompt);
+        QTest::mouseMove(menu, at.center());
+        QCOMPARE(bar->currentMessage(), QString::fromUtf8(row.prompt));
+        QVERIFY(!frame->Indicators()->ReadyPane()->isVisible());
+        // Along the item the prompt stays.
+        QTest::mouseMove(menu, at.center() + QPoint(at.width() / 4, 0));
+        QCOMPARE(bar->currentMessage(), QString::fromUtf8(row.prompt));
+
+        // On a separator, or off the menu, "Ready" comes back.
+        const QList<QAction*> items = menu->actions();
+        const auto separator =
+            std::find_if(items.begin(), items.end(), [](QAction* a) { return a->isSeparator(); });
+        QVERIFY(separator != items.end());
+        QTest::mouseMove(menu, menu->actionGeometry(*separator).center());
+        QCOMPARE(bar->currentMessage(), QString());
+        QVERIFY(frame->Indicators()->ReadyPane()->isVisible());
+
+        // Back on the greyed item, then closing the menu takes the prompt away too.
+        QTest::mouseMove(menu, at.center());
+        QCOMPARE(bar->currentMessage(), QString::fromUtf8(row.prompt));
+        menu->hide();
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->currentMessage(), QString());
+    }
+
+    // An enabled item keeps its own prompt, also straight after a greyed one.
+    QMenu* file = OpenPopup(frame.get(), "&File");
+    QTRY_VERIFY(file->isVisible());
+    QTest::mouseMove(file, file->actionGeometry(frame->actFileSave).center());
+    QTest::mouseMove(file, file->actionGeometry(frame->actFileOpen).center());
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Open an existing document"));
+    file->hide();
 }
 
 void MainFrameTest::viewMenuTogglesTheBars() {
