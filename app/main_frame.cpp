@@ -491,7 +491,9 @@ void CMainFrame::UpdateCommandState() {
     }
     // With no child window there is nothing to arrange.
     bool haveWindow = false;
-    for (const QMdiSubWindow* sub : mdiArea->subWindowList()) {
+    const QList<QMdiSubWindow*> windows =
+        mdiArea ? mdiArea->subWindowList() : QList<QMdiSubWindow*>();
+    for (const QMdiSubWindow* sub : windows) {
         haveWindow = haveWindow || !sub->isHidden();
     }
     for (QAction* arrange : {actWindowCascade, actWindowTileHorz, actWindowTileVert}) {
