@@ -10,9 +10,15 @@
 #include <QMetaObject>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolBar>
+#include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <cstdio>
 
+#include "app/cascade_layout.h"
+#include "app/menu_prompts.h"
 #include "app/status_indicators.h"
 #include "app/task_windows.h"
 #include "app/tile_layout.h"
@@ -37,6 +43,10 @@ constexpr std::uint32_t kTaskWindowStyle =
 
 // The toolbar's buttons are 20 x 15 pixels.
 constexpr QSize kButtonImage(20, 15);
+
+// A restored frame takes kNormalShareNum / kNormalShareDen of the available area each way.
+constexpr int kNormalShareNum = 3;
+constexpr int kNormalShareDen = 4;
 
 // The Window menu numbers the first nine open windows with a mnemonic.
 constexpr int kNumberedWindows = 9;
@@ -74,6 +84,55 @@ CMainFrame::~CMainFrame() {
     }
 }
 
+QRect CMainFrame::NormalGeometry(const QRect& available) {
+    const QSize size(available.width() * kNormalShareNum / kNormalShareDen,
+                     available.height() * kNormalShareNum / kNormalShareDen);
+    QRect rect(QPoint(0, 0), size);
+    rect.moveCenter(available.center());
+    return rect;
+}
+
+QRect CMainFrame::NormalGeometry() const {
+    const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+    return on ? NormalGeometry(on->availableGeometry()) : geometry();
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const Qt::WindowStates restored = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!(change->oldState() & restored) || (windowState() & (restored | Qt::WindowMinimized))) {
+        return;
+    }
+    // Without a window manager the geometry stays what it was; with one, or on a platform that
+    // restores by itself, the restored geometry follows as a resize.
+    FitRestoredGeometry();
+    restoring = true;
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (restoring && windowState() == Qt::WindowNoState) {
+        restoring = false;
+        FitRestoredGeometry();
+    }
+}
+
+void CMainFrame::FitRestoredGeometry() {
+    // Beyond the screen, or still covering all of it.
+    const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!on) {
+        return;
+    }
+    const QRect available = on->availableGeometry();
+    if (!available.contains(frameGeometry()) || geometry().size() == available.size()) {
+        setGeometry(NormalGeometry());
+    }
+}
+
 bool CMainFrame::LoadFrame() {
     // Resource set 129: the frame's icon and its title, which is the empty first field of
     // string 129.
@@ -96,6 +155,13 @@ bool CMainFrame::LoadFrame() {
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    // The greyed items' prompts too, as the platform shows them.
+    auto* prompts = new MenuPrompts(m_wndStatusBar, this);
+    for (const QAction* popup : menuBar()->actions()) {
+        if (popup->menu()) {
+            prompts->Watch(popup->menu());
+        }
+    }
 
     // The frame is shown maximised; laid out at that size from the start, the chart windows are
     // created and cascaded for the room they will have.
@@ -107,7 +173,7 @@ bool CMainFrame::LoadFrame() {
     }
 
     OpenAllTasks();
-    mdiArea->cascadeSubWindows();
+    CascadeSubWindows();
     UpdateCommandState();
     return true;
 }
@@ -189,7 +255,7 @@ void CMainFrame::CreateActions() {
     actWindowCascade = MakeAction(ID_WINDOW_CASCADE, "Окна &каскадом");
     actWindowTileHorz = MakeAction(ID_WINDOW_TILE_HORZ, "Окна &горизонтально");
     actWindowTileVert = MakeAction(ID_WINDOW_TILE_VERT, "Окна &вертикально");
-    connect(actWindowCascade, &QAction::triggered, mdiArea, &QMdiArea::cascadeSubWindows);
+    connect(actWindowCascade, &QAction::triggered, this, &CMainFrame::CascadeSubWindows);
     connect(actWindowTileHorz, &QAction::triggered, this, [this] { TileSubWindows(true); });
     connect(actWindowTileVert, &QAction::triggered, this, [this] { TileSubWindows(false); });
 }
@@ -423,6 +489,18 @@ void CMainFrame::UpdateCommandState() {
             view->setEnabled(haveChart);
         }
     }
+    // With no child window there is nothing to arrange.
+    bool haveWindow = false;
+    const QList<QMdiSubWindow*> windows =
+        mdiArea ? mdiArea->subWindowList() : QList<QMdiSubWindow*>();
+    for (const QMdiSubWindow* sub : windows) {
+        haveWindow = haveWindow || !sub->isHidden();
+    }
+    for (QAction* arrange : {actWindowCascade, actWindowTileHorz, actWindowTileVert}) {
+        if (arrange) {
+            arrange->setEnabled(haveWindow);
+        }
+    }
 }
 
 void CMainFrame::ChildDestroyed() {
@@ -470,24 +548,75 @@ void CMainFrame::UpdateWindowMenu() {
     }
 }
 
-void CMainFrame::TileSubWindows(bool horizontal) {
-    QList<QMdiSubWindow*> tiles;
-    // Front window first, so that it gets the first tile.
+QList<QMdiSubWindow*> CMainFrame::WindowsToArrange() const {
+    QList<QMdiSubWindow*> windows;
     const QList<QMdiSubWindow*> stacking = mdiArea->subWindowList(QMdiArea::StackingOrder);
-    for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
-        if (!(*it)->isHidden() && !(*it)->isMinimized()) {
-            tiles.append(*it);
+    for (QMdiSubWindow* sub : stacking) {
+        if (!sub->isHidden() && !sub->isMinimized()) {
+            windows.append(sub);
         }
     }
-    const std::vector<QRect> rects = TileLayout::Rects(
-        static_cast<int>(tiles.size()), mdiArea->viewport()->rect(),
-        horizontal ? TileLayout::Direction::Horizontal : TileLayout::Direction::Vertical);
-    for (int i = 0; i < tiles.size(); ++i) {
-        if (tiles[i]->isMaximized()) {
-            tiles[i]->showNormal();
-        }
-        tiles[i]->setGeometry(rects[static_cast<std::size_t>(i)]);
+    // The active window counts as the front one even where the stacking says otherwise.
+    QMdiSubWindow* active = mdiArea->currentSubWindow();
+    if (!active) {
+        active = lastActive.data();
     }
+    if (active && windows.removeOne(active)) {
+        windows.append(active);
+    }
+    return windows;
+}
+
+void CMainFrame::Arrange(const QList<QMdiSubWindow*>& backToFront, const std::vector<QRect>& rects,
+                         bool frontFirst) {
+    QMdiSubWindow* active = mdiArea->currentSubWindow();
+    const qsizetype n = std::min(backToFront.size(), static_cast<qsizetype>(rects.size()));
+    for (qsizetype i = 0; i < n; ++i) {
+        QMdiSubWindow* sub = backToFront[frontFirst ? n - 1 - i : i];
+        if (sub->isMaximized()) {
+            sub->showNormal();
+        }
+        sub->setGeometry(rects[static_cast<std::size_t>(i)]);
+    }
+    // The stacking stays as it was, the active window in front.
+    for (QMdiSubWindow* sub : backToFront) {
+        sub->raise();
+    }
+    if (active && mdiArea->currentSubWindow() != active) {
+        mdiArea->setActiveSubWindow(active);
+    }
+}
+
+QRect CMainFrame::ArrangeArea() const {
+    // Before the frame is first shown the client area has not laid out its viewport yet.
+    return mdiArea->isVisible() ? mdiArea->viewport()->rect()
+                                : QRect(QPoint(0, 0), mdiArea->maximumViewportSize());
+}
+
+void CMainFrame::CascadeSubWindows() {
+    // Back window first, so that the front one lies lowest and furthest right.
+    const QList<QMdiSubWindow*> windows = WindowsToArrange();
+    if (windows.isEmpty()) {
+        return;
+    }
+    QMdiSubWindow* front = windows.last();
+    QStyleOptionTitleBar caption;
+    caption.initFrom(front);
+    // One step is a caption and a frame, so that each caption shows above the window after it.
+    const int step = front->style()->pixelMetric(QStyle::PM_TitleBarHeight, &caption, front) +
+                     front->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, front);
+    Arrange(windows, CascadeLayout::Rects(static_cast<int>(windows.size()), ArrangeArea(), step),
+            false);
+}
+
+void CMainFrame::TileSubWindows(bool horizontal) {
+    // Front window first, so that it gets the first tile.
+    const QList<QMdiSubWindow*> windows = WindowsToArrange();
+    Arrange(windows,
+            TileLayout::Rects(
+                static_cast<int>(windows.size()), ArrangeArea(),
+                horizontal ? TileLayout::Direction::Horizontal : TileLayout::Direction::Vertical),
+            true);
 }
 
 }  // namespace velmora

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "chart/chart_frame.h"
 #include "tasks/task_data.h"
@@ -91,6 +94,12 @@ public:
     // Routes a view command to CommandTarget(); with no chart open nothing handles it.
     void RouteToActiveChild(int id);
 
+    // Where the frame goes when it is restored from maximised: the default size, a share of the
+    // screen's available area, centred in it, so that its title bar stays on the screen.
+    static QRect NormalGeometry(const QRect& available);
+    // NormalGeometry on the frame's screen.
+    QRect NormalGeometry() const;
+
     // The entries of the recent-file list that the application loaded from its settings.
     void SetRecentFiles(const QStringList& files);
 
@@ -136,6 +145,13 @@ public:
     QAction* actWindowTileVert = nullptr;
     QAction* actAppAbout = nullptr;
 
+protected:
+    // A restore from maximised that would leave the frame beyond the screen's available area, or
+    // covering all of it (the frame is laid out at the maximised size), takes the normal geometry
+    // instead.
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QAction* MakeAction(int id, const char* text, const char* iconPath = nullptr);
     void CreateActions();
@@ -144,9 +160,19 @@ private:
     void CreateStatusBar();
     void UpdateWindowMenu();
     void UpdateCommandState();
+    // The Window menu's arrangements: open windows that are not minimised, in stacking order.
+    QList<QMdiSubWindow*> WindowsToArrange() const;
+    // Puts the windows, given back to front, into the rectangles: the first rectangle to the back
+    // window, or with frontFirst to the front one.
+    void Arrange(const QList<QMdiSubWindow*>& backToFront, const std::vector<QRect>& rects,
+                 bool frontFirst);
+    // The room the windows are arranged in: the client area's viewport.
+    QRect ArrangeArea() const;
+    void CascadeSubWindows();
     void TileSubWindows(bool horizontal);
     void ChildDestroyed();
     void SetSystemMenuPrompts(QMdiSubWindow* sub);
+    void FitRestoredGeometry();
 
     QMdiArea* mdiArea = nullptr;
     QStatusBar* m_wndStatusBar = nullptr;
@@ -157,6 +183,8 @@ private:
     QIcon childIcon;
     QPointer<QMdiSubWindow> lastActive;
     QStringList recentFiles;
+    // A restore from maximised whose geometry has not arrived yet.
+    bool restoring = false;
 };
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 #include "app/spline_demo_app.h"
 
 #include <QAction>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <cstdio>
 #include <string>
@@ -9,6 +11,7 @@
 #include "app/about_box.h"
 #include "app/command_line_info.h"
 #include "app/main_frame.h"
+#include "app/window_manager.h"
 #include "platform/message_box.h"
 #include "res/string_table.h"
 
@@ -18,8 +21,6 @@ namespace {
 
 constexpr const char* kNothingToOpen =
     "Velmora has no documents to open: the data of its five tasks are built in.";
-constexpr const char* kNoPrinting =
-    "Velmora prints nothing, so there are no printer settings to change.";
 
 constexpr const char* kRecentFileSection = "Recent File List";
 
@@ -62,7 +63,12 @@ bool CSplineDemoApp::InitInstance() {
         return false;
     }
 
-    // Maximised whatever show state the program was started with.
+    // Maximised whatever show state the program was started with. A window manager keeps the
+    // geometry given first for a restore: on the screen, title bar and all. Without one the frame
+    // keeps covering the available area, and a restore takes the normal geometry then.
+    if (WindowManagerMaximises()) {
+        frame->setGeometry(frame->NormalGeometry());
+    }
     frame->showMaximized();
     return true;
 }
@@ -110,7 +116,16 @@ void CSplineDemoApp::OnFileOpen() {
 }
 
 void CSplineDemoApp::OnFilePrintSetup() {
-    AfxMessageBox(kNoPrinting);
+    // The platform's dialog on the application's printer: OK keeps the changes for the rest of
+    // the run, Cancel leaves the settings as they were. With no printer installed it still offers
+    // the paper and its orientation.
+    if (!printer) {
+        printer = std::make_unique<QPrinter>();
+    }
+    QPageSetupDialog dialog(printer.get(), m_pMainWnd.get());
+    const QString prompt = QString::fromUtf8(LoadResString(ID_FILE_PRINT_SETUP));
+    dialog.setWindowTitle(prompt.section(QLatin1Char('\n'), 1, 1));
+    dialog.exec();
 }
 
 }  // namespace velmora

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <memory>
 
+class QPrinter;
+
 namespace velmora {
 
 class CMainFrame;
@@ -34,6 +36,9 @@ public:
     void OnFilePrintSetup();
 
     CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
+    // The printer settings that Print Setup changes, kept while the program runs; made at the
+    // first Print Setup.
+    QPrinter* Printer() const { return printer.get(); }
     const QStringList& RecentFiles() const { return recentFiles; }
 
 private:
@@ -41,6 +46,7 @@ private:
     void LoadStdProfileSettings(int maxMru);
     bool ProcessShellCommand(const CommandLineInfo& info);
 
+    std::unique_ptr<QPrinter> printer;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     QStringList recentFiles;
 };

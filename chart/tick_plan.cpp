@@ -116,8 +116,9 @@ void Chart::FormatLabel(std::string* out, double value, char form, int decimals)
 TickPlan PlanTicks(double lo, double hi, double P, TickSpacing spacing) {
     TickPlan plan;
     const double span = std::abs(hi - lo);
-    if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(P) || !std::isfinite(span) ||
-        span == 0) {
+    // Ends that round to the same double are planned like any other view: the span of 0 splits
+    // to exponent 0, so the step is 0.1 and one tick sits at the common end.
+    if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(P) || !std::isfinite(span)) {
         return plan;
     }
     double ms, es, mh, eh, ml, el;

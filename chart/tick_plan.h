@@ -45,11 +45,12 @@ constexpr int kTickIndexMargin = 102;
 // anchor base + lead the ticks count from; the label form; the range of indices to walk.
 //
 // Where the plan cannot be carried out in 32-bit tick indices it has no ticks: non-finite ends or
-// scale, ends that coincide, a base whose truncation leaves the int range, or an index range that
-// does. These arise only at extreme zoom or pan, where the visible span has shrunk towards the
-// resolution of a double or the view has moved billions of steps away from the data; the axis then
-// shows no grid lines or labels rather than labels that all print alike or a walk over billions
-// of indices. Everything inside the int range follows the plan exactly.
+// scale, a base whose truncation leaves the int range, or an index range that does. These arise
+// only at extreme zoom or pan, where the visible span has shrunk towards the resolution of a
+// double or the view has moved billions of steps away from the data; the axis then shows no grid
+// lines or labels rather than labels that all print alike or a walk over billions of indices.
+// Everything inside the int range follows the plan exactly, ends that round to the same double
+// included (span 0: step 0.1, one tick at the common end).
 TickPlan PlanTicks(double lo, double hi, double P, TickSpacing spacing);
 
 // Visits the visible ticks of `plan` on `axis` in index order, as visit(value, pixel): ticks

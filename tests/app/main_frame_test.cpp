@@ -101,7 +101,10 @@ private slots:
     void menusCarryTheirTextsAndGreyTheUnhandledItems();
     void toolbarHasThirteenEntriesWithPromptsOnlyWhereTheStringTableHasThem();
     void windowMenuListsTheOpenChartsAndTileLeavesNoOverlap();
+    void cascadeFollowsTheStackingOrderWithTheActiveWindowLowest();
+    void tilesGiveTheFrontWindowTheFirstTileAndKeepItActive();
     void viewMenuTogglesTheBars();
+    void greyedMenuItemsShowTheirPromptsWhileThePointerRestsOnThem();
     void statusBarShowsReadyAndLightsOnlyReportedLockKeys();
     void aboutBoxShowsItsTextsInOrder();
 
@@ -273,12 +276,17 @@ void MainFrameTest::viewCommandsAreGreyedWithNoChartOpen() {
     }
     QCOMPARE(frame->CommandTarget(), nullptr);
     for (QAction* a : {frame->actFitAll, frame->actZoomIn, frame->actZoomOut, frame->actZoomInX,
-                       frame->actZoomOutX}) {
+                       frame->actZoomOutX, frame->actWindowCascade, frame->actWindowTileHorz,
+                       frame->actWindowTileVert}) {
         QVERIFY2(!a->isEnabled(), qPrintable(QString::number(a->data().toInt())));
         a->trigger();
     }
     frame->actTask4->trigger();
     QVERIFY(frame->actZoomIn->isEnabled());
+    for (QAction* a :
+         {frame->actWindowCascade, frame->actWindowTileHorz, frame->actWindowTileVert}) {
+        QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+    }
 }
 
 void MainFrameTest::taskNumberOutOfRangeIsReportedAndTouchesNothing() {
@@ -479,6 +487,155 @@ void MainFrameTest::windowMenuListsTheOpenChartsAndTileLeavesNoOverlap() {
         }
         QCOMPARE(area, room.width() * room.height());
     }
+}
+
+// The captions of a window in the client area's coordinates: the strip above its contents.
+QRect CaptionOf(const QMdiSubWindow* sub) {
+    const int contentsTop = sub->widget()->mapTo(sub, QPoint(0, 0)).y();
+    return QRect(sub->x(), sub->y(), sub->width(), contentsTop);
+}
+
+QString Describe(const QList<QMdiSubWindow*>& windows) {
+    QStringList parts;
+    for (const QMdiSubWindow* sub : windows) {
+        parts
+            << QStringLiteral("%1 at (%2, %3)").arg(sub->windowTitle()).arg(sub->x()).arg(sub->y());
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+void MainFrameTest::cascadeFollowsTheStackingOrderWithTheActiveWindowLowest() {
+    // Tile first, so that the cascade has to move every window; then 2 and 4 to the front, which
+    // makes the stacking order 3, 1, 0, 2, 4 from the back, unlike the order of creation.
+    frame->actWindowTileVert->trigger();
+    frame->actTask2->trigger();
+    frame->actTask4->trigger();
+    QMdiSubWindow* four = SubOf(frame->pChart[4]);
+    QCOMPARE(frame->MdiArea()->currentSubWindow(), four);
+
+    frame->actWindowCascade->trigger();
+    QCoreApplication::processEvents();
+    const QList<QMdiSubWindow*> stacking = frame->MdiArea()->subWindowList(QMdiArea::StackingOrder);
+    const QList<QMdiSubWindow*> expected = {SubOf(frame->pChart[3]), SubOf(frame->pChart[1]),
+                                            SubOf(frame->pChart[0]), SubOf(frame->pChart[2]), four};
+    QCOMPARE(stacking, expected);
+    QCOMPARE(frame->MdiArea()->currentSubWindow(), four);
+    QCOMPARE(frame->CommandTarget(), static_cast<ChildWindow*>(frame->pChart[4]));
+
+    const QRect room = frame->MdiArea()->viewport()->rect();
+    for (qsizetype i = 0; i < stacking.size(); ++i) {
+        const QMdiSubWindow* sub = stacking[i];
+        QVERIFY2(!sub->isMaximized() && room.contains(sub->geometry()),
+                 qPrintable(Describe(stacking)));
+        QCOMPARE(sub->size(), four->size());
+        if (i > 0) {
+            // Each window right of and below the one behind it: Task 4, in front, lowest.
+            QVERIFY2(sub->x() > stacking[i - 1]->x() && sub->y() > stacking[i - 1]->y(),
+                     qPrintable(Describe(stacking)));
+        }
+        // No window in front of it covers any of its caption.
+        const QRect caption = CaptionOf(sub);
+        QVERIFY(caption.height() > 0);
+        for (qsizetype j = i + 1; j < stacking.size(); ++j) {
+            QVERIFY2(!stacking[j]->geometry().intersects(caption),
+                     qPrintable(sub->windowTitle() + " under " + stacking[j]->windowTitle() + ": " +
+                                Describe(stacking)));
+        }
+    }
+}
+
+void MainFrameTest::tilesGiveTheFrontWindowTheFirstTileAndKeepItActive() {
+    for (QAction* tile : {frame->actWindowTileHorz, frame->actWindowTileVert}) {
+        frame->actTask3->trigger();
+        frame->actTask1->trigger();
+        QMdiSubWindow* one = SubOf(frame->pChart[1]);
+        tile->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(one->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(frame->MdiArea()->currentSubWindow(), one);
+        QCOMPARE(frame->MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), one);
+        // The window that was next in the stacking gets the second tile.
+        const QMdiSubWindow* three = SubOf(frame->pChart[3]);
+        const bool horizontal = tile == frame->actWindowTileHorz;
+        QVERIFY2(horizontal ? three->y() == 0 && three->x() == one->width()
+                            : three->x() == 0 && three->y() == one->height(),
+                 qPrintable(QStringLiteral("%1: Task 3 at (%2, %3)")
+                                .arg(tile->text())
+                                .arg(three->x())
+                                .arg(three->y())));
+    }
+}
+
+// Opens the popup titled `title` with a real click on the menu bar.
+QMenu* OpenPopup(QMainWindow* frame, const char* title) {
+    for (QAction* popup : frame->menuBar()->actions()) {
+        if (popup->menu() && popup->menu()->title() == QString::fromUtf8(title)) {
+            QTest::mouseClick(frame->menuBar(), Qt::LeftButton, {},
+                              frame->menuBar()->actionGeometry(popup).center());
+            return popup->menu();
+        }
+    }
+    return nullptr;
+}
+
+void MainFrameTest::greyedMenuItemsShowTheirPromptsWhileThePointerRestsOnThem() {
+    struct Row {
+        const char* menu;
+        QAction* item;
+        const char* prompt;  // the first field of the item's string
+    };
+    const Row rows[] = {
+        {"&File", frame->actFileClose, "Close the active document"},
+        {"&File", frame->actFileSave, "Save the active document"},
+        {"&File", frame->actFileSaveAs, "Save the active document with a new name"},
+        {"&File", frame->actFilePrint, "Print the active document"},
+        {"&File", frame->actFilePrintPreview, "Display full pages"},
+        {"&File", frame->actFileMru, "Open this document"},
+        {"&Edit", frame->actEditUndo, "Undo the last action"},
+        {"&Edit", frame->actEditCut, "Cut the selection and put it on the Clipboard"},
+        {"&Edit", frame->actEditCopy, "Copy the selection and put it on the Clipboard"},
+        {"&Edit", frame->actEditPaste, "Insert Clipboard contents"},
+    };
+    QStatusBar* bar = frame->StatusBar();
+    for (const Row& row : rows) {
+        QVERIFY2(!row.item->isEnabled(), row.prompt);
+        QMenu* menu = OpenPopup(frame.get(), row.menu);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(bar->currentMessage(), QString());
+        const QRect at = menu->actionGeometry(row.item);
+        QVERIFY2(at.isValid(), row.prompt);
+        QTest::mouseMove(menu, at.center());
+        QCOMPARE(bar->currentMessage(), QString::fromUtf8(row.prompt));
+        QVERIFY(!frame->Indicators()->ReadyPane()->isVisible());
+        // Along the item the prompt stays.
+        QTest::mouseMove(menu, at.center() + QPoint(at.width() / 4, 0));
+        QCOMPARE(bar->currentMessage(), QString::fromUtf8(row.prompt));
+
+        // On a separator, or off the menu, "Ready" comes back.
+        const QList<QAction*> items = menu->actions();
+        const auto separator =
+            std::find_if(items.begin(), items.end(), [](QAction* a) { return a->isSeparator(); });
+        QVERIFY(separator != items.end());
+        QTest::mouseMove(menu, menu->actionGeometry(*separator).center());
+        QCOMPARE(bar->currentMessage(), QString());
+        QVERIFY(frame->Indicators()->ReadyPane()->isVisible());
+
+        // Back on the greyed item, then closing the menu takes the prompt away too.
+        QTest::mouseMove(menu, at.center());
+        QCOMPARE(bar->currentMessage(), QString::fromUtf8(row.prompt));
+        menu->hide();
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->currentMessage(), QString());
+    }
+
+    // An enabled item keeps its own prompt, also straight after a greyed one.
+    QMenu* file = OpenPopup(frame.get(), "&File");
+    QTRY_VERIFY(file->isVisible());
+    QTest::mouseMove(file, file->actionGeometry(frame->actFileSave).center());
+    QTest::mouseMove(file, file->actionGeometry(frame->actFileOpen).center());
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Open an existing document"));
+    file->hide();
 }
 
 void MainFrameTest::viewMenuTogglesTheBars() {

@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,7 +29,6 @@ namespace {
 
 const char* kNothingToOpen =
     "Velmora has no documents to open: the data of its five tasks are built in.";
-const char* kNoPrinting = "Velmora prints nothing, so there are no printer settings to change.";
 
 CSplineDemoApp* app = nullptr;
 RecordingMessageBox* messages = nullptr;
@@ -49,6 +52,51 @@ TEST(SplineDemoAppTest, StartsMaximisedWithItsSettingsNames) {
     EXPECT_EQ(QCoreApplication::applicationName().toStdString(), "Velmora");
     ASSERT_FALSE(messages->Texts().empty());
     EXPECT_EQ(messages->Texts().size(), 1u) << "only the usage note at start-up";
+}
+
+// Restoring the maximised frame gives a geometry on the screen: the one it had before it was
+// maximised where that fits, else the default size centred in the available area. Before each
+// maximise the frame is given the normal geometry of the row, as a window manager would keep it.
+TEST(SplineDemoAppTest, RestoredFromMaximisedFitsTheScreen) {
+    CMainFrame* frame = app->MainFrame();
+    const QRect available = frame->screen()->availableGeometry();
+    const QRect centred = CMainFrame::NormalGeometry(available);
+    // hand: 3/4 of the area each way, centred.
+    EXPECT_EQ(centred.size(), available.size() * 3 / 4);
+    EXPECT_EQ(centred.center(), available.center());
+    struct Row {
+        const char* name;
+        QRect before;  // the normal geometry at the maximise; null: as the start-up left it
+        QRect expected;
+    };
+    const Row rows[] = {
+        {"after_start_up", QRect(), centred},
+        // As the frame is laid out at start-up: a restore would change nothing visible.
+        {"covering_the_area", available, centred},
+        // Its title bar above the top edge, where it could not be moved.
+        {"above_the_top_edge", available.translated(0, -30), centred},
+        {"placed_on_the_screen", QRect(available.topLeft() + QPoint(50, 60), QSize(400, 300)),
+         QRect(available.topLeft() + QPoint(50, 60), QSize(400, 300))},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!row.before.isNull()) {
+            frame->showNormal();
+            frame->setGeometry(row.before);
+            QCoreApplication::processEvents();
+            frame->showMaximized();
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(frame->isMaximized());
+        frame->showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(frame->isMaximized());
+        EXPECT_EQ(frame->geometry(), row.expected);
+        EXPECT_TRUE(available.contains(frame->frameGeometry()));
+        frame->showMaximized();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame->frameGeometry(), available);
+    }
 }
 
 TEST(SplineDemoAppTest, CommandLineIsNotedAndIgnored) {
@@ -80,7 +128,6 @@ TEST(SplineDemoAppTest, FileCommandsDoNothingHarmful) {
     const Row rows[] = {
         {"new", frame->actFileNew, {}},
         {"open", frame->actFileOpen, {kNothingToOpen}},
-        {"print_setup", frame->actFilePrintSetup, {kNoPrinting}},
     };
     for (const Row& row : rows) {
         messages->Clear();
@@ -88,6 +135,69 @@ TEST(SplineDemoAppTest, FileCommandsDoNothingHarmful) {
         EXPECT_EQ(messages->Texts(), row.expected) << row.name;
         EXPECT_EQ(frame->MdiArea()->subWindowList().size(), 5) << row.name;
     }
+}
+
+// What Print Setup showed, read while it was up.
+struct SetupSeen {
+    bool shown = false;
+    bool modal = false;
+    QString title;
+    bool landscapeChecked = false;
+};
+
+// Runs File > Print Setup; while its dialog is up, notes what it shows, optionally picks the
+// landscape orientation, then closes it with OK or Cancel.
+SetupSeen RunPrintSetup(bool pickLandscape, bool accept) {
+    SetupSeen seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            return;
+        }
+        poll.stop();
+        seen.shown = true;
+        seen.modal = dialog->isModal() && dialog->parentWidget() == app->MainFrame();
+        seen.title = dialog->windowTitle();
+        for (QRadioButton* button : dialog->findChildren<QRadioButton*>()) {
+            if (button->text().remove(QLatin1Char('&')) == QStringLiteral("Landscape")) {
+                seen.landscapeChecked = button->isChecked();
+                if (pickLandscape) {
+                    button->click();
+                }
+            }
+        }
+        accept ? dialog->accept() : dialog->reject();
+    });
+    poll.start();
+    messages->Clear();
+    app->MainFrame()->actFilePrintSetup->trigger();
+    EXPECT_TRUE(messages->Texts().empty()) << "no message of its own";
+    return seen;
+}
+
+TEST(SplineDemoAppTest, PrintSetupRunsThePlatformDialogOnTheApplicationsPrinter) {
+    // Cancel: the orientation picked in the dialog is not kept.
+    SetupSeen seen = RunPrintSetup(true, false);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_EQ(seen.title.toStdString(), "Print Setup");
+    EXPECT_FALSE(seen.landscapeChecked);
+    QPrinter* printer = app->Printer();
+    ASSERT_TRUE(printer);
+    EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Portrait);
+
+    // OK: the same printer, now in landscape, and the next Print Setup shows it so.
+    seen = RunPrintSetup(true, true);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(app->Printer(), printer);
+    EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
+    seen = RunPrintSetup(false, false);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.landscapeChecked);
+    EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(app->MainFrame()->MdiArea()->subWindowList().size(), 5);
 }
 
 TEST(SplineDemoAppTest, AboutRunsTheAboutBoxModally) {

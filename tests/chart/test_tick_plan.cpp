@@ -228,7 +228,8 @@ TEST(TickPlan, UnplannableViewsHaveNoTicks) {
         {"nan_end", nan, 1.0, 500},
         {"infinite_end", 0.0, inf, 500},
         {"nan_scale", 0.0, 1.0, nan},
-        {"ends_coincide", 0.5, 0.5, 500},
+        // base: the ends coincide, but trunc(1e11 x 10^-1) still leaves the int range.
+        {"coinciding_ends_base_beyond_int", 1e11, 1e11, 500},
         // base: trunc(1e11 x 10^-1) leaves the int range.
         {"base_beyond_int", 1e11, 1e11 + 1, 500},
         // index: no common leading digit, base 0, and (lo - lead) / step is above 1e11.
@@ -245,6 +246,56 @@ TEST(TickPlan, UnplannableViewsHaveNoTicks) {
     const TickPlan inRange = PlanTicks(1e10, 1e10 + 1, 500, Y);
     EXPECT_TRUE(inRange.HasTicks());
     EXPECT_EQ(inRange.base, 1e10);
+}
+
+// A view so narrow that its two ends round to the same double: the span of 0 splits to exponent
+// 0, the step is 0.1 and the walk shows the one tick at the common end. hand: e.g. 1.5e10 with
+// 1.1e8 pixels per unit over 100 pixels; the far edge 1.5e10 + 9.1e-7 is below half a unit in the
+// last place of 1.5e10 (2^-20), base trunc(1.5e10 x 10^-1) x 10 = 1.5e10, label exponent 10, so
+// the exponent form with 0 + 1 + 10 decimals, which selects "%.10e".
+TEST(TickPlan, EndsThatRoundToTheSameDoubleArePlanned) {
+    struct Row {
+        const char* name;
+        double lo;
+        double scale;  // pixels per unit
+        int pixels;
+        TickSpacing spacing;
+        double base;
+        char form;
+        int decimals;
+        std::vector<std::string> labels;
+    };
+    const Row rows[] = {
+        {"far_zoom_near_1e10_x", 1.5e10, 1.1e8, 100, X, 1.5e10, 'e', 11, {"1.5000000000e+10"}},
+        {"far_zoom_near_1e10_y", 1.5e10, 1.1e8, 100, Y, 1.5e10, 'e', 11, {"1.5000000000e+10"}},
+        {"negative_end", -1.5e10, 1.1e8, 100, X, -1.5e10, 'e', 11, {"-1.5000000000e+10"}},
+        // hand: base trunc(0.05) = 0, lead 5 x 10^-1, label exponent 0: 'f' with 1 decimal.
+        {"half", 0.5, 1e19, 100, X, 0.0, 'f', 1, {"0.5"}},
+        // hand: a plot area of no height at 0; an end of exactly 0 splits to exponent 0 as well.
+        {"zero", 0.0, 1e18, 0, Y, 0.0, 'f', 1, {"0"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const AxisMapping axis =
+            r.spacing == X
+                ? AxisMapping::Horizontal(Rect{0, 0, r.pixels, 10}, r.lo, r.scale, 0.0, 1.0)
+                : AxisMapping::Vertical(Rect{0, 0, 10, r.pixels}, r.lo, r.scale, 0.0, 1.0);
+        const double lo = axis.LabelAtNearEdge();
+        const double hi = axis.LabelAtFarEdge();
+        ASSERT_EQ(lo, hi) << std::hexfloat << lo << " " << hi;
+        const TickPlan plan = PlanTicks(lo, hi, axis.PixelsPerLabel(), r.spacing);
+        ASSERT_TRUE(plan.HasTicks());
+        EXPECT_EQ(plan.stepExponent, 0.0);
+        EXPECT_EQ(plan.step, 0.1);
+        EXPECT_EQ(plan.base, r.base);
+        EXPECT_EQ(plan.form, r.form);
+        EXPECT_EQ(plan.decimals, r.decimals);
+        // hand: both indices trunc(0 / 0.1) = 0, with the margin on each side.
+        EXPECT_EQ(plan.first, -kTickIndexMargin);
+        EXPECT_EQ(plan.last, kTickIndexMargin);
+        const auto labels = VisibleLabels(plan, axis);
+        EXPECT_EQ(labels, r.labels) << "got " << Join(labels);
+    }
 }
 
 TEST(TickPlan, WalkStopsAtTheFirstTickBeyondTheFarEdge) {

@@ -200,6 +200,33 @@ shot 12-caps-off
 check "CAP lights with Caps Lock (> 20 px change)" ge "$(differing "$tiled" "$out/11-caps-on.png" "$status")" 20
 check "CAP goes dark again" le "$(differing "$tiled" "$out/12-caps-off.png" "$status")" 0
 
+# Task 4 to the front, then Window > "Окна каскадом": the windows cascade in their stacking order,
+# so the active Task 4 lies lowest and every caption shows. A column through all five captions,
+# clear of their titles: inactive captions start with a grey edge over white, the active one is
+# framed in dark blue.
+xdotool mousemove "${centres[4]}" "$button_y" click 1
+xdotool mousemove 1200 1000
+xdotool key alt+w
+sleep 0.3
+xdotool key Return
+shot 13-cascade
+CAPTION_EDGE=9B9B9B
+ACTIVE_EDGE=1B4E6E
+read -r active_top inactive_above < <(convert "$out/13-cascade.png" -crop 1x1024+300+0 +repage txt:- |
+    awk -v edge="#$CAPTION_EDGE" -v active="#$ACTIVE_EDGE" '
+        NR > 1 { split($1, p, /[,:]/); c[p[2]] = $3 }
+        END {
+            top = -1
+            for (y = 0; y < 1024; y++) if (c[y] == active) { top = y; break }
+            n = 0; last = -100
+            for (y = 0; y < top; y++)
+                if (c[y] == edge && c[y + 1] == "#FFFFFF" && y - last > 10) { n++; last = y }
+            print top, n
+        }')
+echo "cascade: active caption at y $active_top, $inactive_above inactive captions above it"
+check "cascade: the active window's caption shows" ge "$active_top" 0
+check "cascade: the four other captions show, all above the active one" test "$inactive_above" = 4
+
 check "the program is still running" kill -0 "$app_pid"
 
 # File > Exit through the keyboard: the program closes its chart windows and ends cleanly.

@@ -109,7 +109,8 @@ std::optional<std::string> ReferenceLabel(double value, char form, int decimals)
 }
 
 // The plan straight from its formulas, in 64-bit integers; nothing when a truncation or the index
-// range leaves 32 bits, or when the ends coincide or are not finite.
+// range leaves 32 bits, or when the ends are not finite. Ends that coincide are planned: a span
+// of 0 splits to exponent 0.
 std::optional<TickPlan> ReferencePlan(double lo, double hi, double P, TickSpacing spacing) {
     static constexpr double T[] = {1.0, 0.5, 0.2, 0.1};
     if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(P)) {
@@ -117,7 +118,7 @@ std::optional<TickPlan> ReferencePlan(double lo, double hi, double P, TickSpacin
     }
     TickPlan p;
     const double span = std::fabs(hi - lo);
-    if (!std::isfinite(span) || span == 0) {
+    if (!std::isfinite(span)) {
         return std::nullopt;
     }
     const Split s = Decimal(span);

@@ -1,14 +1,22 @@
 // The mouse gestures of a chart on the recording host: click zoom by the exact flag set, the
 // rubber band in free and aspect-locked mode, the x-only refit on release, the right-drag pan
-// with its preview on the screen, and moves that must do nothing.
+// with its preview on the screen, and moves that must do nothing. Then the gestures that leave
+// the window, with real Qt mouse events through the window system's delivery.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QWindow>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "chart/chart.h"
+#include "platform/qt/qt_memory_dc.h"
+#include "platform/qt/qt_window_host.h"
 #include "platform/recording_dc.h"
 #include "platform/recording_window_host.h"
 
@@ -313,6 +321,129 @@ TEST(MouseNavigation, MovesWithOtherFlagSetsChangeAndDrawNothing) {
         EXPECT_EQ(ch.ptPan, (Point{200, 200})) << c.name;
         EXPECT_TRUE(t.Screen().Calls().empty()) << c.name;
         EXPECT_TRUE(t.host.Cursors().empty()) << c.name;
+    }
+}
+
+// A chart window in an MDI area of its own, as the frame hosts one, driven through the area's
+// window: the toolkit delivers each event to the widget under the pointer, except that from a
+// press to its release every move and the release go to the widget pressed, wherever the pointer
+// is. That is the implicit grab the chart relies on when the pointer leaves the window.
+class ChartInWindow {
+public:
+    ChartInWindow(int bZoomXY, int bFreeAspect) {
+        zoomFactor = 2.0;
+        auto owned = std::make_unique<Chart>(0);
+        chart = owned.get();
+        chart->SetMode(bZoomXY, bFreeAspect);
+        chart->SetAxes(1.0, 1.0, "x", "y");
+        chart->AddArray(&x, &y, nullptr, 0xC80000, 1, "data", 0, 0);
+        host = new QtWindowHost(owned.release());
+        area.resize(420, 360);
+        QMdiSubWindow* sub = area.addSubWindow(host);
+        area.show();
+        sub->showNormal();
+        sub->resize(sub->size() - host->size() + QSize(320, 240));
+        QApplication::processEvents();
+        chart->OnCreateClient();
+        QApplication::processEvents();
+    }
+
+    QWindow* Window() const { return area.windowHandle(); }
+    // A client point of the chart in the window's coordinates.
+    QPoint At(QPoint client) const { return host->mapTo(&area, client); }
+    // A point beyond the window's own edges.
+    QPoint Outside(QPoint beyond) const {
+        return QPoint(beyond.x() < 0 ? beyond.x() : area.width() + beyond.x(),
+                      beyond.y() < 0 ? beyond.y() : area.height() + beyond.y());
+    }
+    Point Client(QPoint inWindow) const {
+        const QPoint p = host->mapFrom(&area, inWindow);
+        return Point{p.x(), p.y()};
+    }
+    const QImage& Surface() const { return static_cast<QtMemoryDC*>(chart->m_dc.get())->Image(); }
+    // What the window shows: the host's own paint of the picture with any band or shift.
+    QImage Shown() const { return host->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // Pixels of the client area that differ from the off-screen picture.
+    int DifferingFromSurface() const {
+        const QImage shown = Shown();
+        const QImage& surface = Surface();
+        int differing = 0;
+        for (int py = 0; py < shown.height(); ++py) {
+            for (int px = 0; px < shown.width(); ++px) {
+                differing += shown.pixel(px, py) != surface.pixel(px, py) ? 1 : 0;
+            }
+        }
+        return differing;
+    }
+
+    std::vector<double> x{0.0, 1.0, 2.0, 3.0, 4.0};
+    std::vector<double> y{0.0, 1.0, 4.0, 9.0, 16.0};
+    QMdiArea area;
+    Chart* chart = nullptr;  // owned by host
+    QtWindowHost* host = nullptr;
+};
+
+TEST(MouseOutsideTheWindow, RightDragReleasedOutsideRedraws) {
+    const QPoint beyond[] = {{-40, -30}, {60, 50}, {-25, 70}};
+    for (const QPoint& b : beyond) {
+        ChartInWindow t(1, 0);
+        ASSERT_TRUE(t.Window());
+        const double offX = t.chart->offX;
+        const double offY = t.chart->offY;
+        const QPoint start = t.At(QPoint(160, 120));
+        const QPoint outside = t.Outside(b);
+        const std::string where = "to (" + std::to_string(outside.x()) + ", " +
+                                  std::to_string(outside.y()) + ") of the window";
+        QTest::mousePress(t.Window(), Qt::RightButton, {}, start);
+        QTest::mouseMove(t.Window(), t.At(QPoint(170, 110)));
+        QTest::mouseMove(t.Window(), outside);
+        // The moves beyond the window still pan: the shift is the pointer's travel.
+        const Point last = t.Client(outside);
+        EXPECT_EQ(t.chart->xBlit, last.x - 160) << where;
+        EXPECT_EQ(t.chart->yBlit, last.y - 120) << where;
+        EXPECT_GT(t.DifferingFromSurface(), 0) << where << ": the preview shows the shift";
+
+        QTest::mouseRelease(t.Window(), Qt::RightButton, {}, outside);
+        QApplication::processEvents();
+        // Released outside, the chart redraws with the new offsets: no shift left on the screen.
+        EXPECT_EQ(t.chart->xBlit, 0) << where;
+        EXPECT_EQ(t.chart->yBlit, 0) << where;
+        EXPECT_EQ(t.chart->offX, offX + (last.x - 160)) << where;
+        EXPECT_EQ(t.chart->offY, offY + (last.y - 120)) << where;
+        EXPECT_EQ(t.DifferingFromSurface(), 0) << where;
+        EXPECT_EQ(t.host->cursor().shape(), Qt::ArrowCursor) << where;
+    }
+}
+
+TEST(MouseOutsideTheWindow, LeftDragReleasedOutsideErasesTheBand) {
+    struct Row {
+        const char* name;
+        int bZoomXY;
+        int bFreeAspect;
+        QPoint beyond;
+        double zoomXAfter;  // the press zoomed in to 2; a counted x-only drag refits to 1
+    };
+    const Row rows[] = {
+        {"x-only, up and left: a counted drag", 0, 0, {-40, -30}, 1.0},
+        {"x-only, down and right", 0, 0, {60, 50}, 2.0},
+        {"aspect-locked, down and right", 1, 0, {60, 50}, 2.0},
+        {"free aspect, up and left", 1, 1, {-40, -30}, 2.0},
+    };
+    for (const Row& row : rows) {
+        ChartInWindow t(row.bZoomXY, row.bFreeAspect);
+        ASSERT_TRUE(t.Window());
+        QTest::mousePress(t.Window(), Qt::LeftButton, {}, t.At(QPoint(160, 120)));
+        ASSERT_EQ(t.chart->zoomX, 2.0) << row.name;
+        const QPoint outside = t.Outside(row.beyond);
+        QTest::mouseMove(t.Window(), t.At(QPoint(150, 110)));
+        QTest::mouseMove(t.Window(), outside);
+        EXPECT_FALSE(t.chart->rcDragLast.IsEmpty()) << row.name << ": the band follows outside";
+        EXPECT_GT(t.DifferingFromSurface(), 0) << row.name << ": the band shows";
+
+        QTest::mouseRelease(t.Window(), Qt::LeftButton, {}, outside);
+        QApplication::processEvents();
+        EXPECT_EQ(t.DifferingFromSurface(), 0) << row.name << ": the band is erased";
+        EXPECT_EQ(t.chart->zoomX, row.zoomXAfter) << row.name;
     }
 }
 
