@@ -5,7 +5,10 @@
 namespace velmora {
 
 TaskPicture::TaskPicture(const TaskData& data, int task, int width, int height, qreal ratio)
-    : host_(width, height), bitmap_(width, height, ratio), chart_(task) {
+    : host_(width, height),
+      bitmap_(width, height, ratio),
+      prefault_(bitmap_.Image()),
+      chart_(task) {
     // The main frame sets the zoom step when it is constructed; there is none here.
     zoomFactor = 2.0;
     dc_.SelectBitmap(&bitmap_);
@@ -46,6 +49,7 @@ void TaskPicture::Apply(const ViewStep& step) {
 }
 
 void TaskPicture::Render() {
+    prefault_.Wait();
     chart_.Render(&dc_);
 }
 

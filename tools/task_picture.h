@@ -8,6 +8,7 @@
 #include "tasks/task_data.h"
 #include "tools/render_host.h"
 #include "tools/render_options.h"
+#include "tools/surface_prefault.h"
 
 namespace velmora {
 
@@ -37,6 +38,8 @@ public:
 private:
     RenderHost host_;
     QtBitmap bitmap_;
+    // Between the pixels and the device context, whose fonts load while the pages come in.
+    SurfacePrefault prefault_;
     QtMemoryDC dc_;
     Chart chart_;
 };

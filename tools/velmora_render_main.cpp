@@ -5,6 +5,7 @@
 #include <QString>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -38,6 +39,20 @@ int Print(const std::string& text, const char* what) {
                     kExitCannotWrite);
     }
     return 0;
+}
+
+// The picture is written: what is left to do is handing memory back, which the system does at
+// once, while tearing down the fonts, the platform plugin and a picture of up to a gigabyte takes
+// longer than writing a chart's PNG. The sanitizer builds end normally, so that their leak check
+// runs.
+int Done() {
+#if defined(__SANITIZE_ADDRESS__)
+    return 0;
+#else
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(0);
+#endif
 }
 
 std::string NoMemoryMessage(const velmora::RenderOptions& o) {
@@ -86,16 +101,16 @@ int main(int argc, char** argv) {
     const std::string path = OutputPath(options);
     PictureFile file{QByteArray::fromStdString(path)};
     const PictureFile::Format format = PictureFile::FormatOf(file.Path());
-    if (format == PictureFile::Format::Png) {
-        picture.Render();
-    }
     PictureSource source;
     source.size = Size{options.width, options.height};
-    source.surface = &picture.Image();
+    if (format == PictureFile::Format::Png) {
+        picture.Render();
+        source.surface = &picture.Image();
+    }
     source.draw = [&picture](DeviceContext* dc) { picture.GetChart().Render(dc); };
     source.title = QString::fromStdString(TaskTitle(options.task));
     if (!file.Write(format, source)) {
         return Fail("cannot write '" + path + "': " + file.Error().toStdString(), kExitCannotWrite);
     }
-    return 0;
+    return Done();
 }

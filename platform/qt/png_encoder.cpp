@@ -103,10 +103,27 @@ void PutBigEndian(std::uint8_t* at, std::uint32_t v) {
     at[3] = static_cast<std::uint8_t>(v);
 }
 
+// How many pixels from the start agree with the row above: four at a time where they can.
+int EqualPixels(const std::uint32_t* row, const std::uint32_t* above, int count) {
+    int n = 0;
+    for (; n + 4 <= count; n += 4) {
+        std::uint64_t a[2];
+        std::uint64_t b[2];
+        std::memcpy(a, row + n, sizeof a);
+        std::memcpy(b, above + n, sizeof b);
+        if (((a[0] ^ b[0]) | (a[1] ^ b[1])) != 0) {
+            break;
+        }
+    }
+    while (n < count && row[n] == above[n]) {
+        ++n;
+    }
+    return n;
+}
+
 }  // namespace
 
-PngEncoder::PngEncoder(const Sink& sink, int width)
-    : sink_(sink), width_(width), filtered_(static_cast<std::size_t>(width)) {
+PngEncoder::PngEncoder(const Sink& sink, int width) : sink_(sink), width_(width) {
     out_.reserve(kChunkBytes + 64);
 }
 
@@ -202,31 +219,36 @@ void PngEncoder::Repeat(std::uint32_t filtered, std::int64_t count) {
     adlerB_ = static_cast<std::uint32_t>(b % kAdlerModulus);
 }
 
+// Runs of pixels that equal the pixel above are found by comparing the rows themselves, so most
+// of a chart's pixels are never filtered one by one.
 bool PngEncoder::EncodeRow(const std::uint32_t* row, const std::uint32_t* above) {
     Literal(kFilterUp);
-    const auto bytes = static_cast<std::size_t>(width_) * 4;
-    if (above != nullptr && std::memcmp(row, above, bytes) == 0) {
-        Literals(0);
-        Repeat(0, width_ - 1);
-        return FlushChunk(false);
-    }
-    for (int x = 0; x < width_; ++x) {
-        filtered_[static_cast<std::size_t>(x)] =
-            UpFiltered(row[x], above != nullptr ? above[x] : 0U);
-    }
-    const std::uint32_t* f = filtered_.data();
-    Literals(f[0]);
+    const auto filteredAt = [&](int x) {
+        return UpFiltered(row[x], above != nullptr ? above[x] : 0U);
+    };
+    std::uint32_t previous = filteredAt(0);
+    Literals(previous);
     for (int x = 1; x < width_;) {
-        if (f[x] != f[x - 1]) {
-            Literals(f[x]);
+        if (previous == 0 && above != nullptr) {
+            const int k = EqualPixels(row + x, above + x, width_ - x);
+            if (k > 0) {
+                Repeat(0, k);
+                x += k;
+                continue;
+            }
+        }
+        const std::uint32_t f = filteredAt(x);
+        if (f != previous) {
+            Literals(f);
+            previous = f;
             ++x;
             continue;
         }
         int k = 1;
-        while (x + k < width_ && f[x + k] == f[x - 1]) {
+        while (x + k < width_ && filteredAt(x + k) == previous) {
             ++k;
         }
-        Repeat(f[x - 1], k);
+        Repeat(previous, k);
         x += k;
     }
     return FlushChunk(false);

@@ -48,7 +48,6 @@ private:
 
     const Sink& sink_;
     int width_;
-    std::vector<std::uint32_t> filtered_;
     std::vector<std::uint8_t> out_;
     std::uint64_t bitBuffer_ = 0;
     int bitCount_ = 0;
