@@ -49,6 +49,8 @@ void TaskPicture::Apply(const ViewStep& step) {
 }
 
 void TaskPicture::Render() {
+    // The font is loaded (the font database set up on first use) while the pages still come in.
+    dc_.Painter().TextExtent("0");
     prefault_.Wait();
     chart_.Render(&dc_);
 }
