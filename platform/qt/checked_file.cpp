@@ -57,7 +57,7 @@ bool CheckedFile::Open() {
         return fd_ >= 0 ? true : Fail(errno);
     }
     QByteArray pattern = path_ + ".XXXXXX";
-    fd_ = ::mkstemp(pattern.data());
+    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0) {
         return Fail(errno);
     }
