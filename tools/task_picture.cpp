@@ -12,6 +12,8 @@ TaskPicture::TaskPicture(const TaskData& data, int task, int width, int height, 
     // The main frame sets the zoom step when it is constructed; there is none here.
     zoomFactor = 2.0;
     dc_.SelectBitmap(&bitmap_);
+    // The font is loaded (the font database set up on its first use) while the pages come in.
+    dc_.Painter().TextExtent("0");
     ConfigureTaskChart(chart_, task, data);
     chart_.AttachHost(&host_);
     // Without a surface of its own the chart only fits its view here; Render draws into dc_.
@@ -49,8 +51,6 @@ void TaskPicture::Apply(const ViewStep& step) {
 }
 
 void TaskPicture::Render() {
-    // The font is loaded (the font database set up on first use) while the pages still come in.
-    dc_.Painter().TextExtent("0");
     prefault_.Wait();
     chart_.Render(&dc_);
 }
