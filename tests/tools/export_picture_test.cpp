@@ -77,14 +77,19 @@ void ExportPictureTest::pngIsThePixelsTheWindowShows() {
     QVERIFY(frame->ExportPicture(QFile::encodeName(path)));
     QVERIFY(messages->Texts().empty());
 
+    // In device pixels, on a scaled screen too.
+    const qreal ratio = host->devicePixelRatioF();
     QImage file;
     QVERIFY(file.load(path, "PNG"));
-    QCOMPARE(file.size(), QSize(chart->cxClient, chart->cyClient) * host->devicePixelRatioF());
-    QCOMPARE(Rgb32(file), Rgb32(host->grab().toImage()).convertToFormat(QImage::Format_RGB32));
-    // And what the window system presents, where its grab is in window pixels.
-    const QImage screen = Rgb32(host->screen()->grabWindow(frame->winId()).toImage());
-    if (screen.size() == frame->size()) {
-        const QRect at(host->mapTo(frame.get(), QPoint(0, 0)), host->size());
+    QCOMPARE(file.size(), QSize(chart->cxClient, chart->cyClient) * ratio);
+    QImage shown = Rgb32(host->grab().toImage());
+    shown.setDevicePixelRatio(1.0);
+    QCOMPARE(Rgb32(file), shown);
+    // And what the window system presents, where its grab is in device pixels.
+    QImage screen = Rgb32(host->screen()->grabWindow(frame->winId()).toImage());
+    screen.setDevicePixelRatio(1.0);
+    if (screen.size() == frame->size() * ratio) {
+        const QRect at(host->mapTo(frame.get(), QPoint(0, 0)) * ratio, host->size() * ratio);
         QCOMPARE(Rgb32(file), screen.copy(at));
     }
 }
