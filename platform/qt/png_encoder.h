@@ -14,8 +14,9 @@ namespace velmora {
 // is filtered against the row above (PNG filter "Up"), which turns both into runs of one filtered
 // pixel; a run becomes back-references one pixel back in a single fixed-code deflate block, and
 // every other pixel three literals. No general match search is made: a 1920 x 1080 chart is
-// written in a few milliseconds, where the library's adaptive filters and zlib at its default level
-// take about 60. The file is about twice as large as theirs and a valid PNG for every reader.
+// written in about 2 ms, where the library's adaptive filters and zlib at its default level take
+// about 70 (bench/picture/bench_png). The file is two to three times as large as theirs and a
+// valid PNG for every reader.
 //
 // The rows are read where they are: no copy of the picture is made, and the compressed stream
 // goes to the sink in IDAT chunks of kChunkBytes, so memory stays small whatever the size.
