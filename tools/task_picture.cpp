@@ -4,9 +4,11 @@
 
 namespace velmora {
 
-TaskPicture::TaskPicture(const TaskData& data, int task, int width, int height, qreal ratio)
+TaskPicture::TaskPicture(const TaskData& data, int task, int width, int height, qreal ratio,
+                         Surface surface)
     : host_(width, height),
-      bitmap_(width, height, ratio),
+      bitmap_(surface == Surface::Pixels ? width : 1, surface == Surface::Pixels ? height : 1,
+              ratio),
       prefault_(bitmap_.Image()),
       chart_(task) {
     // The main frame sets the zoom step when it is constructed; there is none here.

@@ -87,9 +87,16 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
+    // The name is the file system's bytes as given; decoding it could only change it.
+    const std::string path = OutputPath(options);
+    PictureFile file{QByteArray::fromStdString(path)};
+    const PictureFile::Format format = PictureFile::FormatOf(file.Path());
+    const bool png = format == PictureFile::Format::Png;
+
     TaskData data;
     data.Compute();
-    TaskPicture picture(data, options.task, options.width, options.height, options.scale);
+    TaskPicture picture(data, options.task, options.width, options.height, options.scale,
+                        png ? TaskPicture::Surface::Pixels : TaskPicture::Surface::None);
     if (!picture.Ok()) {
         return Fail(NoMemoryMessage(options), kExitCannotWrite);
     }
@@ -97,13 +104,9 @@ int main(int argc, char** argv) {
         picture.Apply(step);
     }
 
-    // The name is the file system's bytes as given; decoding it could only change it.
-    const std::string path = OutputPath(options);
-    PictureFile file{QByteArray::fromStdString(path)};
-    const PictureFile::Format format = PictureFile::FormatOf(file.Path());
     PictureSource source;
     source.size = Size{options.width, options.height};
-    if (format == PictureFile::Format::Png) {
+    if (png) {
         picture.Render();
         source.surface = &picture.Image();
     }

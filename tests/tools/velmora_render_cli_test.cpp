@@ -236,7 +236,8 @@ TEST(VelmoraRenderCli, NeverNeedsAWindowSystem) {
 
 #if !defined(__SANITIZE_ADDRESS__)
 // With a limit on the address space far below the gigabyte of a 16384 x 16384 picture the
-// program says that the memory is missing, instead of a broken picture or a crash. (Not under
+// program says that the memory is missing, instead of a broken picture or a crash, and a drawing
+// of that size, which needs no pixels, is still made. (Not under
 // AddressSanitizer, whose shadow memory needs more address space than any such limit allows.)
 TEST(VelmoraRenderCli, APictureLargerThanTheMemorySaysSo) {
     QTemporaryDir dir;
@@ -249,6 +250,11 @@ TEST(VelmoraRenderCli, APictureLargerThanTheMemorySaysSo) {
                        "(1024 MiB)"))
         << o.err.toStdString();
     EXPECT_EQ(Names(dir.path()), std::vector<std::string>{});
+    // A drawing needs no pixels: the same limit leaves room for the largest.
+    const Outcome svg = RunShell(
+        "ulimit -v 700000; exec \"$0\" --task 1 --size 16384x16384 -o big.svg", dir.path());
+    EXPECT_EQ(svg.exitCode, 0) << svg.err.toStdString();
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"big.svg"});
 }
 #endif
 
