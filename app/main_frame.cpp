@@ -1,6 +1,9 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
@@ -25,6 +28,8 @@
 #include "app/wait_cursor.h"
 #include "chart/chart.h"
 #include "platform/message_box.h"
+#include "platform/qt/picture_file.h"
+#include "platform/qt/qt_memory_dc.h"
 #include "platform/qt/qt_window_host.h"
 #include "res/string_table.h"
 
@@ -37,6 +42,8 @@ constexpr const char* kUsageNote =
     "нажатой 'Ctrl',\nперетаскивание - при нажатой правой кнопке мыши.";
 constexpr const char* kBadTaskFormat = "CMainFrame::PaintWindow()\nНеверный параметр e=%i";
 constexpr const char* kCreateFailed = "!pChart[e]->Create()\nНе могу создать окно";
+constexpr const char* kExportFailed =
+    "CMainFrame::ExportPicture()\nНе могу записать рисунок в файл\n";
 
 constexpr std::uint32_t kTaskWindowStyle =
     WS_CHILD | WS_VISIBLE | WS_MAXIMIZE | WS_OVERLAPPEDWINDOW;
@@ -225,6 +232,8 @@ void CMainFrame::CreateActions() {
     actFileNew = MakeAction(ID_FILE_NEW, "&New\tCtrl+N");
     actFileOpen = MakeAction(ID_FILE_OPEN, "&Open...\tCtrl+O");
     actFilePrintSetup = MakeAction(ID_FILE_PRINT_SETUP, "P&rint Setup...");
+    actFileExportPicture = MakeAction(ID_FILE_EXPORT_PICTURE, "&Export Picture...");
+    connect(actFileExportPicture, &QAction::triggered, this, &CMainFrame::OnFileExportPicture);
     actAppAbout = MakeAction(ID_APP_ABOUT, "&About Velmora...", ":/velmora/toolbar/about.png");
 
     // Commands that nothing handles show greyed.
@@ -298,6 +307,7 @@ void CMainFrame::SetRecentFiles(const QStringList& files) {
     menuFile->addAction(actFilePrint);
     menuFile->addAction(actFilePrintPreview);
     menuFile->addAction(actFilePrintSetup);
+    menuFile->addAction(actFileExportPicture);
     menuFile->addSeparator();
     if (recentFiles.isEmpty()) {
         menuFile->addAction(actFileMru);
@@ -501,6 +511,53 @@ void CMainFrame::UpdateCommandState() {
             arrange->setEnabled(haveWindow);
         }
     }
+    if (actFileExportPicture) {
+        actFileExportPicture->setEnabled(haveChart);
+    }
+}
+
+void CMainFrame::OnFileExportPicture() {
+    const auto* chart = dynamic_cast<const Chart*>(CommandTarget());
+    if (!chart) {
+        return;
+    }
+    const QString png = QStringLiteral("PNG (*.png)");
+    const QString svg = QStringLiteral("SVG (*.svg)");
+    const QString pdf = QStringLiteral("PDF (*.pdf)");
+    QString filter = png;
+    QString name = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Export Picture"), QStringLiteral("task%1.png").arg(chart->nIndex),
+        png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &filter);
+    if (name.isEmpty()) {
+        return;
+    }
+    // A name without an extension gets the one of the chosen type; an extension decides.
+    if (QFileInfo(name).suffix().isEmpty()) {
+        name += PictureFile::Extension(filter == svg   ? PictureFile::Format::Svg
+                                       : filter == pdf ? PictureFile::Format::Pdf
+                                                       : PictureFile::Format::Png);
+    }
+    ExportPicture(QFile::encodeName(name));
+}
+
+bool CMainFrame::ExportPicture(const QByteArray& path) {
+    Chart* chart = dynamic_cast<Chart*>(CommandTarget());
+    if (!chart) {
+        return false;
+    }
+    const auto* surface = dynamic_cast<const QtMemoryDC*>(chart->m_dc.get());
+    PictureSource source;
+    source.size = Size{chart->cxClient, chart->cyClient};
+    source.surface = surface ? &surface->Image() : nullptr;
+    source.draw = [chart](DeviceContext* dc) { chart->Render(dc); };
+    source.title = QString::fromUtf8(TaskTitle(chart->nIndex));
+    PictureFile file(path);
+    if (file.Write(source)) {
+        return true;
+    }
+    AfxMessageBox(kExportFailed + QFile::decodeName(path).toStdString() + "\n" +
+                  file.Error().toStdString());
+    return false;
 }
 
 void CMainFrame::ChildDestroyed() {

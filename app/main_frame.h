@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -99,6 +100,12 @@ public:
     static QRect NormalGeometry(const QRect& available);
     // NormalGeometry on the frame's screen.
     QRect NormalGeometry() const;
+    // File > Export Picture: asks for a file and exports the active chart into it.
+    void OnFileExportPicture();
+    // The active chart as it shows, at its current view and client size, into `path` (the file
+    // system's bytes): PNG, SVG or PDF by the extension. A failure is shown in a message box and
+    // leaves no file of that name; false then, and with no chart window open.
+    bool ExportPicture(const QByteArray& path);
 
     // The entries of the recent-file list that the application loaded from its settings.
     void SetRecentFiles(const QStringList& files);
@@ -132,6 +139,7 @@ public:
     QAction* actFilePrint = nullptr;
     QAction* actFilePrintPreview = nullptr;
     QAction* actFilePrintSetup = nullptr;
+    QAction* actFileExportPicture = nullptr;
     QAction* actFileMru = nullptr;
     QAction* actAppExit = nullptr;
     QAction* actEditUndo = nullptr;

@@ -82,6 +82,16 @@ constexpr std::array<StringEntry, 69> kStrings = {{
     {61445, "Close print preview mode\nCancel Preview"},
 }};
 
+constexpr std::array<StringEntry, 1> kAddedStrings = {{
+    {ID_FILE_EXPORT_PICTURE, "Save the active chart as a PNG, SVG or PDF picture\nExport Picture"},
+}};
+
+const char* Find(std::span<const StringEntry> table, int id) {
+    const auto it = std::lower_bound(table.begin(), table.end(), id,
+                                     [](const StringEntry& e, int v) { return e.id < v; });
+    return it != table.end() && it->id == id ? it->text : nullptr;
+}
+
 }  // namespace
 
 std::span<const StringEntry> StringTable() {
@@ -89,9 +99,8 @@ std::span<const StringEntry> StringTable() {
 }
 
 const char* LoadResString(int id) {
-    const auto it = std::lower_bound(kStrings.begin(), kStrings.end(), id,
-                                     [](const StringEntry& e, int v) { return e.id < v; });
-    return it != kStrings.end() && it->id == id ? it->text : nullptr;
+    const char* text = Find(kStrings, id);
+    return text != nullptr ? text : Find(kAddedStrings, id);
 }
 
 }  // namespace velmora

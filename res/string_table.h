@@ -19,11 +19,14 @@ constexpr int AFX_IDS_IDLEMESSAGE = 57345;
 constexpr int ID_INDICATOR_CAPS = 59137;
 constexpr int ID_INDICATOR_NUM = 59138;
 constexpr int ID_INDICATOR_SCRL = 59139;
+// The program's own command beyond the framework's: File > Export Picture.
+constexpr int ID_FILE_EXPORT_PICTURE = 32786;
 
-// The whole table, in ascending id order.
+// The whole table, in ascending id order, as the program's resources have always held it.
 std::span<const StringEntry> StringTable();
 
-// The text of `id`, or nullptr when the table has none.
+// The text of `id` in that table or among the prompts of the commands added since (in their own
+// table, so that the resource table keeps its entries), or nullptr when neither has one.
 const char* LoadResString(int id);
 
 }  // namespace velmora

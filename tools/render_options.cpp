@@ -46,6 +46,10 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             o.help = true;
             return out;
         }
+        if (arg == "--version") {
+            o.version = true;
+            return out;
+        }
         const bool takesValue = arg == "--task" || arg == "--size" || arg == "--pan" ||
                                 arg == "--scale" || arg == "-o" || arg == "--output" ||
                                 arg.rfind("--zoom-", 0) == 0;
@@ -124,7 +128,8 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
 
 std::string RenderUsage() {
     return "Usage: velmora-render --task N [options]\n"
-           "Renders the chart of demonstration task N (0 to 4) to a PNG file, without a display.\n"
+           "Renders the chart of demonstration task N (0 to 4) to a picture file, without a\n"
+           "display: a PNG, or an SVG or PDF drawing when the file name ends in .svg or .pdf.\n"
            "\n"
            "Options:\n"
            "  --task N          the task, 0 to 4\n"
@@ -136,8 +141,9 @@ std::string RenderUsage() {
            "  --pan DX,DY       move the picture by DX, DY pixels, as a right-button drag does\n"
            "  --scale R         R device pixels per pixel (1 to 4), as on a scaled screen: the\n"
            "                    PNG is R times the size, drawn sharp\n"
-           "  -o, --output FILE the PNG to write (default taskN.png)\n"
+           "  -o, --output FILE the picture to write (default taskN.png)\n"
            "  -h, --help        this text\n"
+           "      --version     the program's version\n"
            "\n"
            "The view starts fitted; the view steps apply in the order given.\n"
            "Example: velmora-render --task 2 --size 1280x800 --zoom-in 2 --pan 30,-20 -o "

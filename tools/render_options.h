@@ -19,9 +19,10 @@ struct RenderOptions {
     int width = 1280;
     int height = 800;
     std::vector<ViewStep> steps;
-    std::string output;  // empty: task<N>.png
+    std::string output;  // empty: task<N>.png; the file system's bytes, never decoded
     int scale = 1;       // device pixels per window pixel, as on a scaled screen
     bool help = false;
+    bool version = false;
 };
 
 // The result of parsing: the options, or the message that says what is wrong with the arguments.

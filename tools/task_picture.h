@@ -8,6 +8,7 @@
 #include "tasks/task_data.h"
 #include "tools/render_host.h"
 #include "tools/render_options.h"
+#include "tools/surface_prefault.h"
 
 namespace velmora {
 
@@ -15,9 +16,14 @@ namespace velmora {
 // windows configure it, fitted to a client area of the given size, then moved by view steps.
 class TaskPicture {
 public:
+    // Whether the picture has pixels of its own; a chart only drawn on another device context
+    // (an SVG or PDF drawing) needs none.
+    enum class Surface { Pixels, None };
+
     // `data` must be computed and outlive the picture; `task` is 0 ... 4. With a device pixel
     // ratio the picture has width x height window pixels of ratio x ratio device pixels each.
-    TaskPicture(const TaskData& data, int task, int width, int height, qreal ratio = 1.0);
+    TaskPicture(const TaskData& data, int task, int width, int height, qreal ratio = 1.0,
+                Surface surface = Surface::Pixels);
     ~TaskPicture();
     TaskPicture(const TaskPicture&) = delete;
     TaskPicture& operator=(const TaskPicture&) = delete;
@@ -37,6 +43,8 @@ public:
 private:
     RenderHost host_;
     QtBitmap bitmap_;
+    // Between the pixels and the device context, whose fonts load while the pages come in.
+    SurfacePrefault prefault_;
     QtMemoryDC dc_;
     Chart chart_;
 };

@@ -349,6 +349,7 @@ void MainFrameTest::menusCarryTheirTextsAndGreyTheUnhandledItems() {
           {"&Print...\tCtrl+P", false},
           {"Print Pre&view", false},
           {"P&rint Setup...", true},
+          {"&Export Picture...", true},
           {"-", true},
           {"Recent File", false},
           {"-", true},

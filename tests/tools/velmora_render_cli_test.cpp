@@ -1,12 +1,20 @@
-// velmora-render run as a program: a valid PNG of each task, and bad arguments refused with a
-// message and a non-zero exit status.
+// velmora-render run as a program: a valid PNG of each task, SVG and PDF by the extension, bad
+// arguments refused with a message and a non-zero exit status, and no picture reported as
+// written that is not: a full device, a file system that fills up, a full standard output, a
+// name that is not UTF-8, a picture too large for the memory, a window system that is not there.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -16,9 +24,7 @@ struct Outcome {
     QString err;
 };
 
-Outcome RunRender(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(VELMORA_RENDER_PATH), args);
+Outcome Finish(QProcess& p) {
     Outcome o;
     if (!p.waitForFinished(60000)) {
         p.kill();
@@ -28,6 +34,40 @@ Outcome RunRender(const QStringList& args) {
     o.out = QString::fromUtf8(p.readAllStandardOutput());
     o.err = QString::fromUtf8(p.readAllStandardError());
     return o;
+}
+
+Outcome RunRender(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(VELMORA_RENDER_PATH), args);
+    return Finish(p);
+}
+
+// The program under /bin/sh, which sets limits and names files by their bytes first: the script
+// gets the program as $0.
+Outcome RunShell(const QString& script, const QString& folder = QString()) {
+    QProcess p;
+    if (!folder.isEmpty()) {
+        p.setWorkingDirectory(folder);
+    }
+    p.start(QStringLiteral("/bin/sh"), {"-c", script, QStringLiteral(VELMORA_RENDER_PATH)});
+    return Finish(p);
+}
+
+// The names in a folder, as the file system's bytes.
+std::vector<std::string> Names(const QString& folder) {
+    std::vector<std::string> names;
+    DIR* d = ::opendir(QFile::encodeName(folder).constData());
+    if (d == nullptr) {
+        return names;
+    }
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    ::closedir(d);
+    return names;
 }
 
 TEST(VelmoraRenderCli, WritesAValidPngOfEachTask) {
@@ -104,5 +144,118 @@ TEST(VelmoraRenderCli, HelpPrintsTheUsageAndSucceeds) {
     EXPECT_EQ(o.exitCode, 0);
     EXPECT_TRUE(o.out.contains("Usage: velmora-render --task N")) << o.out.toStdString();
 }
+
+TEST(VelmoraRenderCli, TheExtensionChoosesTheForm) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* name;
+        QByteArray start;
+    } rows[] = {{"chart.svg", "<?xml"},
+                {"chart.SVG", "<?xml"},
+                {"chart.pdf", "%PDF-"},
+                {"chart.png", "\x89PNG"},
+                {"chart", "\x89PNG"}};
+    for (const auto& r : rows) {
+        const QString path = dir.filePath(QString::fromUtf8(r.name));
+        const Outcome o = RunRender({"--task", "3", "--size", "320x200", "-o", path});
+        ASSERT_EQ(o.exitCode, 0) << r.name << ": " << o.err.toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << r.name;
+        EXPECT_TRUE(f.read(5).startsWith(r.start)) << r.name;
+    }
+}
+
+// Pictures that fit the 16 KiB buffer of a stream once failed only at the unchecked close.
+TEST(VelmoraRenderCli, AFullDeviceIsAFailureWithTheSystemsReason) {
+    for (const char* size : {"64x64", "800x600"}) {
+        const Outcome o = RunRender({"--task", "0", "--size", size, "-o", "/dev/full"});
+        EXPECT_EQ(o.exitCode, 1) << size;
+        EXPECT_TRUE(o.err.contains("cannot write '/dev/full': No space left on device"))
+            << size << ": " << o.err.toStdString();
+    }
+    for (const char* option : {"--help", "--version"}) {
+        QProcess p;
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(QStringLiteral(VELMORA_RENDER_PATH), {option});
+        const Outcome o = Finish(p);
+        EXPECT_EQ(o.exitCode, 1) << option;
+        EXPECT_TRUE(o.err.contains("No space left on device"))
+            << option << ": " << o.err.toStdString();
+    }
+}
+
+// The file size limit stands for a file system that fills up part way through the picture: the
+// earlier picture of that name is kept whole and nothing else is left in the folder.
+TEST(VelmoraRenderCli, AFileSystemThatFillsUpLeavesTheEarlierPicture) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        QFile earlier(dir.filePath("chart.png"));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    // ulimit -f counts blocks of 512 bytes in this shell: 8 KiB, far less than the picture.
+    const Outcome o = RunShell(
+        "trap '' XFSZ; ulimit -f 16; exec \"$0\" --task 1 --size 800x600 -o chart.png", dir.path());
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_TRUE(o.err.contains("cannot write 'chart.png': File too large")) << o.err.toStdString();
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"chart.png"});
+    QFile kept(dir.filePath("chart.png"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("earlier"));
+}
+
+TEST(VelmoraRenderCli, AFileNameIsKeptAsItsBytes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Outcome o =
+        RunShell("exec \"$0\" --task 0 --size 64x48 -o \"$(printf 'bad\\377.png')\"", dir.path());
+    ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"bad\xff.png"});
+}
+
+TEST(VelmoraRenderCli, NeverNeedsAWindowSystem) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* platform : {"xcb", "nonexistent", "wayland"}) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", platform);
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        p.setProcessEnvironment(env);
+        const QString path = dir.filePath(QStringLiteral("%1.png").arg(platform));
+        p.start(QStringLiteral(VELMORA_RENDER_PATH),
+                {"--task", "2", "--size", "64x48", "-o", path});
+        const Outcome o = Finish(p);
+        EXPECT_EQ(o.exitCode, 0) << platform << ": " << o.err.toStdString();
+        EXPECT_TRUE(QImage(path).size() == QSize(64, 48)) << platform;
+    }
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// With a limit on the address space far below the gigabyte of a 16384 x 16384 picture the
+// program says that the memory is missing, instead of a broken picture or a crash, and a drawing
+// of that size, which needs no pixels, is still made. (Not under
+// AddressSanitizer, whose shadow memory needs more address space than any such limit allows.)
+TEST(VelmoraRenderCli, APictureLargerThanTheMemorySaysSo) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Outcome o = RunShell(
+        "ulimit -v 700000; exec \"$0\" --task 0 --size 4096x4096 --scale 4 -o big.png", dir.path());
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_TRUE(
+        o.err.contains("not enough memory for a picture of 4096x4096 pixels at scale 4 "
+                       "(1024 MiB)"))
+        << o.err.toStdString();
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{});
+    // A drawing needs no pixels: the same limit leaves room for the largest.
+    const Outcome svg = RunShell(
+        "ulimit -v 700000; exec \"$0\" --task 1 --size 16384x16384 -o big.svg", dir.path());
+    EXPECT_EQ(svg.exitCode, 0) << svg.err.toStdString();
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"big.svg"});
+}
+#endif
 
 }  // namespace
