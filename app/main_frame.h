@@ -91,6 +91,9 @@ public:
     // Routes a view command to CommandTarget(); with no chart open nothing handles it.
     void RouteToActiveChild(int id);
 
+    // The pointer readout of a chart, in the status bar's pane left of CAP.
+    void ShowPointerReadout(const std::string& utf8Text) override;
+
     // The entries of the recent-file list that the application loaded from its settings.
     void SetRecentFiles(const QStringList& files);
 
