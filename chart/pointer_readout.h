@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,7 @@ public:
     std::optional<Point> Pointer() const { return pointer_; }
     // Whether the index of the current picture has been built; for tests and benchmarks.
     bool IndexBuilt() const { return built_; }
+    std::size_t IndexedPoints() const { return index_.Count(); }
 
 private:
     std::optional<NearPointIndex::Hit> PointNear(const Chart& chart, Point inPicture);
