@@ -101,6 +101,9 @@ public:
 
     // Pointer readout.
     void ShowReadout(Point pt);
+    // After the view changed under a pointer that stayed: its coordinates at once; a point within
+    // reach is named again at the next move, which collects the new picture's points.
+    void RefreshReadout();
     void OnMouseLeave() override;
 
     // Wheel and keys.

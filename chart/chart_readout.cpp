@@ -12,6 +12,14 @@ void Chart::ShowReadout(Point pt) {
     readout.Show(pFrame, readout.TextAt(*this, pt), pt);
 }
 
+// Collecting the points of a new picture costs about 40 % of its rendering at 10^6 points; a
+// wheel or key step that paid it at once would no longer cost about one rendering.
+void Chart::RefreshReadout() {
+    if (const auto pointer = readout.Pointer()) {
+        readout.Show(pFrame, readout.CoordinatesAt(*this, *pointer), pointer);
+    }
+}
+
 // A partial wheel notch belongs to the gesture that has ended.
 void Chart::OnMouseLeave() {
     wheelDelta = 0;

@@ -123,10 +123,10 @@ void NearPointIndex::Build(const Chart& chart, const AxisMapping& x, const AxisM
         cellStart_[c] += cellStart_[c - 1];
     }
     entries_.resize(collected_.size());
-    std::vector<std::uint32_t> next(cellStart_.begin(), cellStart_.end() - 1);
+    next_.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (std::size_t i = 0; i < collected_.size(); ++i) {
         const auto cell = static_cast<std::size_t>(collectedCell_[i]);
-        entries_[next[cell]++] = collected_[i];
+        entries_[next_[cell]++] = collected_[i];
     }
 }
 

@@ -62,6 +62,7 @@ private:
     // Scratch of the build, kept so that rebuilding reuses its memory.
     std::vector<Entry> collected_;
     std::vector<int> collectedCell_;
+    std::vector<std::uint32_t> next_;
 };
 
 }  // namespace velmora

@@ -126,6 +126,13 @@ std::string PointerReadout::TextAt(const Chart& chart, Point pt) {
             return text;
         }
     }
+    return CoordinatesAt(chart, pt);
+}
+
+std::string PointerReadout::CoordinatesAt(const Chart& chart, Point pt) const {
+    if (!OverPlot(chart.rcPlot, pt)) {
+        return std::string();
+    }
     const AxisMapping x = XAxis(chart);
     const AxisMapping y = YAxis(chart);
     std::string text = "x = ";

@@ -34,6 +34,8 @@ public:
     //   "x = 1.250  y = 2.66" with as many decimals as resolve one pixel, or
     //   "<legend>  #3: x = 3  y = 5" with the exact coordinates of a drawn point within reach.
     std::string TextAt(const Chart& chart, Point pt);
+    // The coordinates part alone: what the pointer's place reads without a point search.
+    std::string CoordinatesAt(const Chart& chart, Point pt) const;
 
     // Hands `text` to `frame` when it differs from what the frame shows of this chart, and keeps
     // the pointer position it belongs to (none for an empty text).

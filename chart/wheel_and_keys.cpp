@@ -76,7 +76,8 @@ void Chart::OnMouseWheel(unsigned, int zDelta, Point pt) {
         ZoomViewAbout(f, bZoomXY, pt);
     }
     Draw();
-    ShowReadout(pt);
+    // The wheel message tells where the pointer is, also after a move the readout has not seen.
+    readout.Show(pFrame, readout.CoordinatesAt(*this, pt), pt);
 }
 
 // Only plain keys and Shift act; with Control or Alt held the key belongs to the frame.
@@ -120,10 +121,7 @@ bool Chart::OnKeyDown(unsigned nChar, unsigned flags) {
         default:
             return false;
     }
-    // The view moved under a pointer that stayed where it was.
-    if (const auto pointer = readout.Pointer()) {
-        ShowReadout(*pointer);
-    }
+    RefreshReadout();
     return true;
 }
 

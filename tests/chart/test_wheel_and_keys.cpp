@@ -193,6 +193,22 @@ TEST(WheelZoom, TheReadoutFollowsTheNotch) {
         f.chart->OnMouseWheel(0, WHEEL_DELTA, pt);
     }
     EXPECT_EQ(f.chart->readout.Shown().substr(0, 11), "x = 2.0026 ");
+
+    // On a node: a notch about it keeps it under the pointer; the step itself shows the
+    // coordinates there, and the next move names the node again from the new picture.
+    f.chart->FitAll();
+    const Point node{f.chart->MapX(3), f.chart->MapY(1)};
+    f.chart->OnMouseMove(0, node);
+    EXPECT_EQ(f.chart->readout.Shown(), "nodes  #3: x = 3  y = 1");
+    f.chart->OnMouseWheel(0, WHEEL_DELTA, node);
+    EXPECT_EQ(f.chart->readout.Shown().rfind("x = 3.00", 0), 0u) << f.chart->readout.Shown();
+    EXPECT_FALSE(f.chart->readout.IndexBuilt());
+    f.chart->OnMouseMove(0, node);
+    EXPECT_EQ(f.chart->readout.Shown(), "nodes  #3: x = 3  y = 1");
+    // A key moves the view under the still pointer: the coordinates follow at once.
+    f.chart->OnKeyDown(VK_RIGHT, 0);
+    EXPECT_EQ(f.chart->readout.Shown(), f.chart->readout.CoordinatesAt(*f.chart, node));
+    EXPECT_NE(f.chart->readout.Shown().rfind("x = 3.00", 0), 0u);
 }
 
 // The same view step as a button or a right drag, on a twin chart.
