@@ -10,8 +10,9 @@ namespace velmora {
 
 namespace {
 
-// Cells of 8 x 8 pixels: a pointer's reach of 5 pixels spans at most 2 x 2 of them.
-constexpr int kCellSize = 8;
+// Cells of 16 x 16 pixels: a pointer's reach of 5 pixels spans at most 2 x 2 of them, and a
+// full-screen picture has about 8000 cells to count.
+constexpr int kCellSize = 16;
 constexpr int kReach = NearPointIndex::kMarkerReach;
 // Pointer positions beyond any picture are clamped to this before they are divided into cells.
 constexpr long long kGridLimit = 1 << 30;

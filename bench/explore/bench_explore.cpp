@@ -15,7 +15,8 @@
 //                   what a move would cost without one.
 //   WheelStep       Chart::OnMouseWheel by one notch (in and out in turn about the same pixel),
 //                   which zooms, re-renders and refreshes the readout, then the widget's paint.
-// The *Cold variants evict the caches (a 64 MiB sweep, not timed) before each timed step.
+// The *Cold variants evict the caches (a 64 MiB sweep, not timed) before each timed step, for a
+// fixed 30 steps per repetition.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -48,6 +49,7 @@ constexpr int kMillion = 1000000;
 // Pointer positions a move cycles through.
 constexpr int kPointerCount = 64;
 constexpr std::size_t kEvictionBytes = std::size_t{64} << 20;
+constexpr int kColdIterations = 30;
 
 // A chart window filling the screen, its surface rendered, and an image for the presented
 // picture.
@@ -354,7 +356,8 @@ int main(int argc, char** argv) {
                     name.c_str(), [step, s, cold](benchmark::State& st) { step(st, s, cold); });
                 b->Unit(benchmark::kMillisecond);
                 if (cold) {
-                    b->UseManualTime();
+                    // Each iteration sweeps 64 MiB first: a fixed count keeps the run short.
+                    b->UseManualTime()->Iterations(kColdIterations);
                 } else {
                     b->UseRealTime();
                 }
