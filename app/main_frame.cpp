@@ -492,6 +492,12 @@ void CMainFrame::RouteToActiveChild(int id) {
     }
 }
 
+void CMainFrame::ShowPointerReadout(const std::string& utf8Text) {
+    if (indicators) {
+        indicators->ShowReadout(QString::fromStdString(utf8Text));
+    }
+}
+
 void CMainFrame::UpdateCommandState() {
     const bool haveChart = CommandTarget() != nullptr;
     for (QAction* view : {actFitAll, actZoomIn, actZoomOut, actZoomInX, actZoomOutX}) {

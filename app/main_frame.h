@@ -106,6 +106,8 @@ public:
     // system's bytes): PNG, SVG or PDF by the extension. A failure is shown in a message box and
     // leaves no file of that name; false then, and with no chart window open.
     bool ExportPicture(const QByteArray& path);
+    // The pointer readout of a chart, in the status bar's pane left of CAP.
+    void ShowPointerReadout(const std::string& utf8Text) override;
 
     // The entries of the recent-file list that the application loaded from its settings.
     void SetRecentFiles(const QStringList& files);

@@ -27,6 +27,20 @@ QLabel* IndicatorPane(QStatusBar* bar, int id) {
     return pane;
 }
 
+// Wide enough for the usual coordinates, so that the indicators stay put while the pointer moves;
+// a longer text (a point's legend) widens it.
+constexpr const char* kReadoutSample = "x = -0.000000  y = -0.000000";
+
+QLabel* MakeReadoutPane(QStatusBar* bar) {
+    auto* pane = new QLabel(bar);
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pane->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString::fromUtf8(kReadoutSample)) +
+                          2 * kPanePadding);
+    bar->addPermanentWidget(pane);
+    return pane;
+}
+
 void Light(QLabel* pane, bool on) {
     pane->setText(on ? pane->property("indicatorText").toString() : QString());
 }
@@ -36,6 +50,7 @@ void Light(QLabel* pane, bool on) {
 StatusIndicators::StatusIndicators(QStatusBar* bar)
     : QObject(bar),
       ready_(new QLabel(QString::fromUtf8(LoadResString(AFX_IDS_IDLEMESSAGE)), bar)),
+      readout_(MakeReadoutPane(bar)),
       caps_(IndicatorPane(bar, ID_INDICATOR_CAPS)),
       num_(IndicatorPane(bar, ID_INDICATOR_NUM)),
       scroll_(IndicatorPane(bar, ID_INDICATOR_SCRL)) {
@@ -54,6 +69,10 @@ void StatusIndicators::Show(const std::optional<LockKeyState>& state) {
     Light(caps_, s.capsLock);
     Light(num_, s.numLock);
     Light(scroll_, s.scrollLock);
+}
+
+void StatusIndicators::ShowReadout(const QString& text) {
+    readout_->setText(text);
 }
 
 bool StatusIndicators::eventFilter(QObject* watched, QEvent* e) {

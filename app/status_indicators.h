@@ -11,7 +11,8 @@ class QStatusBar;
 namespace velmora {
 
 // The panes of the main frame's status bar: the message pane showing "Ready" whenever no prompt
-// is shown, and the CAP, NUM and SCRL panes, lit while their lock key is on. The lock states are
+// is shown, the pointer readout of the chart under the pointer, and the CAP, NUM and SCRL panes,
+// lit while their lock key is on. The lock states are
 // read again after every key event and whenever the program becomes active, since they may have
 // changed while another program had the keyboard.
 class StatusIndicators : public QObject {
@@ -22,8 +23,11 @@ public:
     // unlit.
     void Refresh();
     void Show(const std::optional<LockKeyState>& state);
+    // What the chart under the pointer says of the place there; empty clears the pane.
+    void ShowReadout(const QString& text);
 
     QLabel* ReadyPane() const { return ready_; }
+    QLabel* ReadoutPane() const { return readout_; }
     QLabel* CapsPane() const { return caps_; }
     QLabel* NumPane() const { return num_; }
     QLabel* ScrollPane() const { return scroll_; }
@@ -33,6 +37,8 @@ protected:
 
 private:
     QLabel* ready_;
+    // Created before the indicators, so that it lies left of CAP.
+    QLabel* readout_;
     QLabel* caps_;
     QLabel* num_;
     QLabel* scroll_;

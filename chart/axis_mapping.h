@@ -26,6 +26,14 @@ struct AxisMapping {
                                 double yUnit);
 
     int Pixel(double world) const;
+    // The exact inverse of Pixel: a world value that Pixel maps back to `pixel`, the middle of the
+    // values that land there. Where the doubles are too coarse for any value to land on `pixel`
+    // (far beyond the resolution of a deep zoom), the value whose pixel comes nearest.
+    double World(int pixel) const;
+    // The value of trunc's argument at the middle of `pixel`: pixel t (counted from the near edge)
+    // takes the arguments t .. t + 1 for t > 0, t - 1 .. t for t < 0 and -1 .. 1 for t = 0,
+    // since trunc discards the fraction towards zero.
+    double ArgumentAt(int pixel) const;
     // Pixel of a label value (a world value divided by the unit).
     int LabelPixel(double label) const { return Pixel(label * unit); }
     // Width (x) or height (y) of the plot area in pixels.

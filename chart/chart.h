@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "chart/compensated_offset.h"
+#include "chart/pointer_readout.h"
 #include "platform/device_context.h"
 #include "platform/geometry.h"
 #include "platform/pen.h"
@@ -40,7 +42,8 @@ struct ChartArray {
 
 // A plotting window: up to 20 arrays fitted into the window, rendered into an off-screen surface,
 // zoomed and panned by the user. The implementation is split by concern: chart_model.cpp,
-// view_mapping.cpp, tick_plan.cpp, render.cpp, chart_window.cpp, mouse_navigation.cpp.
+// view_mapping.cpp, tick_plan.cpp, render.cpp, chart_window.cpp, mouse_navigation.cpp,
+// chart_readout.cpp, wheel_and_keys.cpp.
 class Chart : public ChildWindow {
 public:
     static constexpr int kMaxArrays = 20;
@@ -64,6 +67,9 @@ public:
     void RescaleView(int cx, int cy);
     int MapX(double x) const;
     int MapY(double y) const;
+    // The exact inverses: MapX(UnmapX(px)) == px for every pixel the doubles resolve.
+    double UnmapX(int px) const;
+    double UnmapY(int py) const;
 
     // Tick labels.
     static void SplitDecimal(double x, double* mantissa, double* exponent);
@@ -92,6 +98,20 @@ public:
     void OnLButtonUp(unsigned flags, Point pt) override;
     void OnRButtonDown(unsigned flags, Point pt) override;
     void OnRButtonUp(unsigned flags, Point pt) override;
+
+    // Pointer readout.
+    void ShowReadout(Point pt);
+    // After the view changed under a pointer that stayed: its coordinates at once; a point within
+    // reach is named again at the next move, which collects the new picture's points.
+    void RefreshReadout();
+    void OnMouseLeave() override;
+
+    // Wheel and keys.
+    void OnMouseWheel(unsigned flags, int zDelta, Point pt) override;
+    bool OnKeyDown(unsigned nChar, unsigned flags) override;
+    // One zoom step by f that keeps the data point under client pixel pt where it is, on x and,
+    // when bothAxes is nonzero, on y. No redraw.
+    void ZoomViewAbout(double f, int bothAxes, Point pt);
 
     // Model fields.
     int nIndex;
@@ -146,6 +166,14 @@ public:
     Rect rcDragLast;
     int bDragged = 0;
     Size szDrag{1, 1};
+
+    // Pointer readout: the text shown for the pointer and the index of the drawn points.
+    PointerReadout readout;
+
+    // Wheel: units turned that do not yet make a notch, and the offsets' rounding remainders.
+    int wheelDelta = 0;
+    CompensatedOffset wheelOffX;
+    CompensatedOffset wheelOffY;
 };
 
 }  // namespace velmora

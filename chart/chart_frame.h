@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/window.h"
 
@@ -14,6 +15,9 @@ class ChartFrame : public MdiFrame {
 public:
     static constexpr int kTaskCount = 5;
     std::array<Chart*, kTaskCount> pChart{};
+
+    // Shows what a chart says about the place under the pointer (UTF-8); empty clears it.
+    virtual void ShowPointerReadout(const std::string& /*utf8Text*/) {}
 };
 
 }  // namespace velmora

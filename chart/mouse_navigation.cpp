@@ -119,6 +119,7 @@ void Chart::OnMouseMove(unsigned flags, Point pt) {
     } else if (flags == MK_RBUTTON) {
         PanStep(*this, pt);
     }
+    ShowReadout(pt);
 }
 
 void Chart::OnLButtonUp(unsigned, Point) {

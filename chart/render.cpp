@@ -228,6 +228,7 @@ void Chart::Render(DeviceContext* pDC) {
         FitScales();
     }
     ChartPainter(*this, pDC).Paint();
+    readout.Rendered(*this);
     pDC->SelectPen(pOldPen);
     SetCursor(Cursor::Arrow);
 }

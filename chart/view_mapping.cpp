@@ -104,4 +104,12 @@ int Chart::MapY(double y) const {
     return AxisMapping::Vertical(rcPlot, yMin, ky * zoomY, offY, yUnit).Pixel(y);
 }
 
+double Chart::UnmapX(int px) const {
+    return AxisMapping::Horizontal(rcPlot, xMin, kx * zoomX, offX, xUnit).World(px);
+}
+
+double Chart::UnmapY(int py) const {
+    return AxisMapping::Vertical(rcPlot, yMin, ky * zoomY, offY, yUnit).World(py);
+}
+
 }  // namespace velmora

@@ -20,6 +20,23 @@ constexpr unsigned MK_CONTROL = 0x8;
 constexpr unsigned MK_MBUTTON = 0x10;
 constexpr unsigned MK_XBUTTON1 = 0x20;
 constexpr unsigned MK_XBUTTON2 = 0x40;
+// Key messages only: Alt (or the Meta key) held.
+constexpr unsigned MK_ALT = 0x80;
+
+// One notch of a mouse wheel in units of wheel delta; finer wheels and touchpads send fractions.
+constexpr int WHEEL_DELTA = 120;
+
+// Virtual keys the windows answer. VK_OEM_PLUS and VK_OEM_MINUS are the main keyboard's plus and
+// minus keys, VK_ADD and VK_SUBTRACT those of the keypad.
+constexpr unsigned VK_HOME = 0x24;
+constexpr unsigned VK_LEFT = 0x25;
+constexpr unsigned VK_UP = 0x26;
+constexpr unsigned VK_RIGHT = 0x27;
+constexpr unsigned VK_DOWN = 0x28;
+constexpr unsigned VK_ADD = 0x6B;
+constexpr unsigned VK_SUBTRACT = 0x6D;
+constexpr unsigned VK_OEM_PLUS = 0xBB;
+constexpr unsigned VK_OEM_MINUS = 0xBD;
 
 // Size message types.
 constexpr int SIZE_RESTORED = 0;
@@ -80,6 +97,13 @@ public:
     virtual void OnLButtonUp(unsigned /*flags*/, Point /*pt*/) {}
     virtual void OnRButtonDown(unsigned /*flags*/, Point /*pt*/) {}
     virtual void OnRButtonUp(unsigned /*flags*/, Point /*pt*/) {}
+    // zDelta: wheel units turned, positive away from the user; pt in client pixels.
+    virtual void OnMouseWheel(unsigned /*flags*/, int /*zDelta*/, Point /*pt*/) {}
+    // The pointer has left the client area.
+    virtual void OnMouseLeave() {}
+    // A key pressed while the window has the keyboard: a VK_ code and the MK_SHIFT, MK_CONTROL
+    // and MK_ALT flags. False passes the key on to the frame.
+    virtual bool OnKeyDown(unsigned /*nChar*/, unsigned /*flags*/) { return false; }
     // A command routed to this window; false when it has no handler for `id`.
     virtual bool OnCommand(int /*id*/) { return false; }
 

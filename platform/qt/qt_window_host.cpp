@@ -1,6 +1,7 @@
 #include "platform/qt/qt_window_host.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <QPalette>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "platform/qt/qt_bitmap.h"
@@ -39,7 +41,7 @@ Qt::CursorShape ToShape(Cursor cursor) {
 }
 
 // The whole set of buttons held after the event and of the Shift and Control keys.
-unsigned Flags(const QMouseEvent& e) {
+unsigned Flags(const QSinglePointEvent& e) {
     const Qt::MouseButtons buttons = e.buttons();
     const Qt::KeyboardModifiers keys = e.modifiers();
     unsigned flags = 0;
@@ -54,9 +56,50 @@ unsigned Flags(const QMouseEvent& e) {
 }
 
 // The window pixel under the pointer; on a scaled screen positions can fall between pixels.
-Point ClientPoint(const QMouseEvent& e) {
+Point ClientPoint(const QSinglePointEvent& e) {
     const QPointF p = e.position();
     return Point{static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+unsigned KeyFlags(const QKeyEvent& e) {
+    const Qt::KeyboardModifiers keys = e.modifiers();
+    unsigned flags = 0;
+    flags |= keys.testFlag(Qt::ShiftModifier) ? MK_SHIFT : 0;
+    flags |= keys.testFlag(Qt::ControlModifier) ? MK_CONTROL : 0;
+    flags |= keys.testAnyFlags(Qt::AltModifier | Qt::MetaModifier) ? MK_ALT : 0;
+    return flags;
+}
+
+// The virtual key of a key event, or 0 for keys no window answers. Qt reports the character a
+// key gives, so the plus and minus keys are known by what they give with and without Shift: on a
+// US layout the plus key is the '=' key ('+' with Shift) and Shift turns '-' into '_'. A '=' or
+// '_' reached any other way (Shift + 0 on a German layout, for one) is not taken for them. The
+// keypad's plus and minus give the same character with and without Shift.
+unsigned VirtualKey(const QKeyEvent& e) {
+    const bool keypad = e.modifiers().testFlag(Qt::KeypadModifier);
+    const bool shift = e.modifiers().testFlag(Qt::ShiftModifier);
+    switch (e.key()) {
+        case Qt::Key_Plus:
+            return keypad ? VK_ADD : VK_OEM_PLUS;
+        case Qt::Key_Equal:
+            return !keypad && !shift ? VK_OEM_PLUS : 0;
+        case Qt::Key_Minus:
+            return keypad ? VK_SUBTRACT : VK_OEM_MINUS;
+        case Qt::Key_Underscore:
+            return !keypad && shift ? VK_OEM_MINUS : 0;
+        case Qt::Key_Home:
+            return VK_HOME;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        default:
+            return 0;
+    }
 }
 
 }  // namespace
@@ -69,6 +112,9 @@ QtWindowHost::QtWindowHost(ChildWindow* window, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
+    // The keys of a chart window: a click gives them to it, and so does the activation of its
+    // sub-window. Tab does not take them away.
+    setFocusPolicy(Qt::ClickFocus);
     picture_.SetClientSize(size());
     if (window_) {
         window_->AttachHost(this);
@@ -295,6 +341,35 @@ void QtWindowHost::mouseReleaseEvent(QMouseEvent* e) {
     } else if (e->button() == Qt::RightButton) {
         Route([&](ChildWindow& w) { w.OnRButtonUp(flags, pt); });
     }
+}
+
+// The wheel is the window's even where it does not zoom: passed on, it would scroll the MDI area
+// under the pointer.
+void QtWindowHost::wheelEvent(QWheelEvent* e) {
+    e->accept();
+    const int delta = e->angleDelta().y();
+    if (delta == 0) {
+        return;
+    }
+    const unsigned flags = Flags(*e);
+    const Point pt = ClientPoint(*e);
+    Route([&](ChildWindow& w) { w.OnMouseWheel(flags, delta, pt); });
+}
+
+void QtWindowHost::leaveEvent(QEvent* e) {
+    if (window_) {
+        window_->OnMouseLeave();
+    }
+    QWidget::leaveEvent(e);
+}
+
+void QtWindowHost::keyPressEvent(QKeyEvent* e) {
+    const unsigned key = VirtualKey(*e);
+    if (key == 0 || !window_ || !window_->OnKeyDown(key, KeyFlags(*e))) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
 }
 
 }  // namespace velmora

@@ -12,8 +12,10 @@ class QMdiSubWindow;
 
 namespace velmora {
 
-// The widget of one child window: it owns the window object, routes paint, size and the five
-// mouse messages to it, and keeps what the window's screen shows as a ScreenPicture.
+// The widget of one child window: it owns the window object, routes paint, size, the five mouse
+// messages, the wheel, the pointer leaving and the keys to it, and keeps what the window's screen
+// shows as a ScreenPicture. It takes the keyboard when clicked or when its sub-window becomes
+// active.
 //
 // The frame creates it, places it in a QMdiSubWindow, gives it its size and then calls
 // Window()->OnCreateClient(); if that refuses, ReleaseWindow() hands the object back before the
@@ -54,6 +56,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QMdiSubWindow* SubWindow() const;

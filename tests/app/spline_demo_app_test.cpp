@@ -75,8 +75,9 @@ TEST(SplineDemoAppTest, RestoredFromMaximisedFitsTheScreen) {
         {"covering_the_area", available, centred},
         // Its title bar above the top edge, where it could not be moved.
         {"above_the_top_edge", available.translated(0, -30), centred},
-        {"placed_on_the_screen", QRect(available.topLeft() + QPoint(50, 60), QSize(400, 300)),
-         QRect(available.topLeft() + QPoint(50, 60), QSize(400, 300))},
+        // Larger than the frame's minimum size (the status bar's panes set its width).
+        {"placed_on_the_screen", QRect(available.topLeft() + QPoint(50, 60), QSize(640, 480)),
+         QRect(available.topLeft() + QPoint(50, 60), QSize(640, 480))},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X server: start-up with the usage note, the pictures of the charts,
-# the toolbar, a zoom, a pan, closing a chart window and opening it again, the CAP indicator.
+# the toolbar, a zoom, the pointer readout and the wheel, a pan, closing a chart window and opening
+# it again, the CAP indicator.
 # Checks are pixel probes of screenshots (ImageMagick), input is synthetic (xdotool). The
 # screenshots stay in the output folder for a look.
 #   velmora_e2e.sh PATH/TO/velmora OUTPUT_DIR [README_IMAGE]
@@ -147,6 +148,23 @@ xdotool mousemove "$fit_x" "$button_y" click 1
 xdotool mousemove 1200 600
 shot 04-fit-all
 check "fit all restores the start-up picture" le "$(differing "$start" "$out/04-fit-all.png" "$mdi")" 0
+
+# Explore the front chart: the pointer readout shows in the status bar without touching the
+# picture, wheel notches zoom about the pointer, and fit all brings the picture back exactly.
+explore_strip="1280x24+0+1000"  # the status bar with the readout pane left of CAP
+xdotool mousemove 1200 600
+shot 04a-pointer-off-chart
+xdotool mousemove 520 430
+shot 04b-pointer-on-chart
+check "the readout shows in the status bar (> 20 px change)" ge "$(differing "$out/04a-pointer-off-chart.png" "$out/04b-pointer-on-chart.png" "$explore_strip")" 20
+check "a plain move leaves the chart's picture as it was" le "$(differing "$out/04-fit-all.png" "$out/04b-pointer-on-chart.png" "$mdi")" 0
+xdotool click 4 click 4 click 4
+shot 04c-wheel-in
+check "wheel notches over a chart change the picture (> 5000 px)" ge "$(differing "$out/04-fit-all.png" "$out/04c-wheel-in.png" "$mdi")" 5000
+xdotool mousemove "$fit_x" "$button_y" click 1
+xdotool mousemove 1200 600
+shot 04d-wheel-fit-all
+check "fit all after the wheel restores the picture exactly" le "$(differing "$out/04-fit-all.png" "$out/04d-wheel-fit-all.png" "$mdi")" 0
 
 # Pan: right-drag inside the front chart and release.
 xdotool mousemove 450 450 mousedown 3

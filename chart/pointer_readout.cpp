@@ -1,0 +1,158 @@
+#include "chart/pointer_readout.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "chart/array_points.h"
+#include "chart/chart.h"
+#include "chart/chart_frame.h"
+
+namespace velmora {
+
+namespace {
+
+// Beyond these the fixed form grows unreadable and the exponent form takes over.
+constexpr int kMostFixedDecimals = 10;
+constexpr double kFixedMagnitude = 1e15;
+// The exponent form never shows more mantissa digits than a double holds.
+constexpr int kMostMantissaDecimals = 16;
+// log10 of an exact power of ten may come out a few units in the last place off.
+constexpr double kLogTolerance = 1e-12;
+
+int RawDecimals(double step) {
+    return static_cast<int>(std::ceil(-std::log10(step) - kLogTolerance));
+}
+
+// A value that rounds to zero at the decimals shown reads "0.00", not "-0.00".
+void DropNegativeZero(std::string* text) {
+    if (!text->empty() && (*text)[0] == '-' &&
+        text->find_first_not_of("0.", 1) == std::string::npos) {
+        text->erase(0, 1);
+    }
+}
+
+AxisMapping XAxis(const Chart& c) {
+    return AxisMapping::Horizontal(c.rcPlot, c.xMin, c.kx * c.zoomX, c.offX, c.xUnit);
+}
+
+AxisMapping YAxis(const Chart& c) {
+    return AxisMapping::Vertical(c.rcPlot, c.yMin, c.ky * c.zoomY, c.offY, c.yUnit);
+}
+
+bool OverPlot(const Rect& rc, Point pt) {
+    return pt.x >= rc.left && pt.x <= rc.right && pt.y >= rc.top && pt.y <= rc.bottom;
+}
+
+}  // namespace
+
+int ResolvingDecimals(double step) {
+    if (!(step > 0) || !std::isfinite(step)) {
+        return 0;
+    }
+    return std::max(RawDecimals(step), 0);
+}
+
+std::string FormatResolved(double value, double step) {
+    step = std::abs(step);
+    if (!std::isfinite(value) || !(step > 0) || !std::isfinite(step)) {
+        return FormatExact(value);
+    }
+    char text[64];
+    const int decimals = ResolvingDecimals(step);
+    if (decimals <= kMostFixedDecimals && std::abs(value) < kFixedMagnitude) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        std::string s = text;
+        DropNegativeZero(&s);
+        return s;
+    }
+    // Mantissa decimals that resolve the step at the value's own power of ten.
+    const int exponent = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::abs(value))));
+    const int mantissa = std::clamp(exponent + RawDecimals(step), 0, kMostMantissaDecimals);
+    std::snprintf(text, sizeof text, "%.*e", mantissa, value);
+    return text;
+}
+
+std::string FormatExact(double value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+PointerReadout::~PointerReadout() {
+    if (shownIn_ != nullptr) {
+        shownIn_->ShowPointerReadout(std::string());
+    }
+}
+
+void PointerReadout::Rendered(const Chart& chart) {
+    x_ = XAxis(chart);
+    y_ = YAxis(chart);
+    picture_ = Size{chart.cxClient, chart.cyClient};
+    rendered_ = true;
+    built_ = false;
+}
+
+std::optional<NearPointIndex::Hit> PointerReadout::PointNear(const Chart& chart, Point inPicture) {
+    if (!rendered_) {
+        return std::nullopt;
+    }
+    if (!built_) {
+        index_.Build(chart, x_, y_, picture_);
+        built_ = true;
+    }
+    return index_.Find(inPicture);
+}
+
+// The point search looks at the picture as the window shows it: during a pan it lies shifted by
+// (xBlit, yBlit). The coordinates come from the current view, which the pan has already moved.
+std::string PointerReadout::TextAt(const Chart& chart, Point pt) {
+    if (!OverPlot(chart.rcPlot, pt)) {
+        return std::string();
+    }
+    const Point inPicture{pt.x - chart.xBlit, pt.y - chart.yBlit};
+    if (const auto hit = PointNear(chart, inPicture)) {
+        const ChartArray& a = chart.arrays[static_cast<std::size_t>(hit->slot)];
+        // The arrays belong to their owner and may have shrunk since the picture was drawn.
+        if (hit->index <= ReadableLast(a)) {
+            std::string text;
+            if (a.legend != nullptr) {
+                text.append(a.legend).append("  ");
+            }
+            text.append("#").append(std::to_string(hit->index));
+            text.append(": x = ").append(FormatExact(PointX(a, hit->index) / chart.xUnit));
+            text.append("  y = ").append(FormatExact(PointY(a, hit->index) / chart.yUnit));
+            return text;
+        }
+    }
+    return CoordinatesAt(chart, pt);
+}
+
+std::string PointerReadout::CoordinatesAt(const Chart& chart, Point pt) const {
+    if (!OverPlot(chart.rcPlot, pt)) {
+        return std::string();
+    }
+    const AxisMapping x = XAxis(chart);
+    const AxisMapping y = YAxis(chart);
+    std::string text = "x = ";
+    text.append(FormatResolved(x.World(pt.x) / chart.xUnit, 1 / x.PixelsPerLabel()));
+    text.append("  y = ").append(
+        FormatResolved(y.World(pt.y) / chart.yUnit, 1 / y.PixelsPerLabel()));
+    return text;
+}
+
+void PointerReadout::Show(ChartFrame* frame, const std::string& text,
+                          std::optional<Point> pointer) {
+    pointer_ = pointer;
+    if (text == shown_) {
+        return;
+    }
+    shown_ = text;
+    if (frame != nullptr) {
+        frame->ShowPointerReadout(text);
+    }
+    shownIn_ = text.empty() ? nullptr : frame;
+}
+
+}  // namespace velmora
