@@ -1,5 +1,6 @@
 #include <cstddef>
 
+#include "spline/double_pair.h"
 #include "spline/library_error.h"
 #include "spline/spline.h"
 #include "spline/spline_nodes.h"
@@ -8,7 +9,12 @@ namespace velmora {
 
 namespace {
 
+using spline_detail::BothLanes;
+using spline_detail::DoublePair;
 using spline_detail::GivenNodes;
+using spline_detail::Less;
+using spline_detail::LoadPair;
+using spline_detail::StorePair;
 using spline_detail::UnitNodes;
 
 constexpr int kRoutine = 4;
@@ -66,7 +72,9 @@ double WalkTo(const Nodes& x, const Coefficients& s, std::size_t n, double p, st
 
 // Points strictly inside the current interval, the common case for a dense increasing grid, are
 // exactly those the walk would give to that interval without moving (p > x_j makes p - x_j > 0
-// and p < x_(j+1) makes the next offset negative), so they skip it.
+// and p < x_(j+1) makes the next offset negative), so they skip it. They go four at a time, as two
+// pairs, each lane rounded as the scalar Horner step would be; a group with a point outside falls
+// back to one point at a time up to that point.
 template <class Nodes>
 RangeFlags Evaluate(const Nodes& x, const Coefficients& s, std::size_t n, const double* XL,
                     std::size_t m, double* YL) {
@@ -80,6 +88,22 @@ RangeFlags Evaluate(const Nodes& x, const Coefficients& s, std::size_t n, const 
         const double c = s.C[j];
         const double d = s.D[j];
         const double y = s.Y[j];
+        const DoublePair left2 = {left, left};
+        const DoublePair right2 = {right, right};
+        const DoublePair zero = {0.0, 0.0};
+        const auto horner = [&](DoublePair u) { return ((d * u + c) * u + b) * u + y; };
+        for (; i + 3 < m; i += 4) {
+            const DoublePair p0 = LoadPair(XL + i);
+            const DoublePair p1 = LoadPair(XL + i + 2);
+            // With gradual underflow p - x_j > 0 exactly when p > x_j.
+            const DoublePair u0 = p0 - left2;
+            const DoublePair u1 = p1 - left2;
+            if (!BothLanes(Less(zero, u0) & Less(p0, right2) & Less(zero, u1) & Less(p1, right2))) {
+                break;
+            }
+            StorePair(YL + i, horner(u0));
+            StorePair(YL + i + 2, horner(u1));
+        }
         for (; i < m; ++i) {
             const double p = XL[i];
             if (!(p > left && p < right)) {
