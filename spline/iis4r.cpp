@@ -73,8 +73,9 @@ double WalkTo(const Nodes& x, const Coefficients& s, std::size_t n, double p, st
 // Points strictly inside the current interval, the common case for a dense increasing grid, are
 // exactly those the walk would give to that interval without moving (p > x_j makes p - x_j > 0
 // and p < x_(j+1) makes the next offset negative), so they skip it. They go four at a time, as two
-// pairs, each lane rounded as the scalar Horner step would be; a group with a point outside falls
-// back to one point at a time up to that point.
+// pairs, each lane rounded as the scalar Horner step would be; after a group with a point outside
+// come a pair, then one point at a time up to that point. Each group's lanes are tested by
+// branches, not counted: a count would make the next group's addresses wait for this one's loads.
 template <class Nodes>
 RangeFlags Evaluate(const Nodes& x, const Coefficients& s, std::size_t n, const double* XL,
                     std::size_t m, double* YL) {
@@ -95,7 +96,7 @@ RangeFlags Evaluate(const Nodes& x, const Coefficients& s, std::size_t n, const 
         for (; i + 3 < m; i += 4) {
             const DoublePair p0 = LoadPair(XL + i);
             const DoublePair p1 = LoadPair(XL + i + 2);
-            // With gradual underflow p - x_j > 0 exactly when p > x_j.
+            // p - x_j > 0 only when p > x_j (and, with gradual underflow, always then).
             const DoublePair u0 = p0 - left2;
             const DoublePair u1 = p1 - left2;
             if (!BothLanes(Less(zero, u0) & Less(p0, right2) & Less(zero, u1) & Less(p1, right2))) {
@@ -103,6 +104,14 @@ RangeFlags Evaluate(const Nodes& x, const Coefficients& s, std::size_t n, const 
             }
             StorePair(YL + i, horner(u0));
             StorePair(YL + i + 2, horner(u1));
+        }
+        if (i + 1 < m) {
+            const DoublePair p = LoadPair(XL + i);
+            const DoublePair u = p - left2;
+            if (BothLanes(Less(zero, u) & Less(p, right2))) {
+                StorePair(YL + i, horner(u));
+                i += 2;
+            }
         }
         for (; i < m; ++i) {
             const double p = XL[i];
@@ -113,7 +122,16 @@ RangeFlags Evaluate(const Nodes& x, const Coefficients& s, std::size_t n, const 
             YL[i] = ((d * u + c) * u + b) * u + y;
         }
         if (i < m) {
-            YL[i] = WalkTo(x, s, n, XL[i], j, flags);
+            const double p = XL[i];
+            // On the right node of a proper interval with the next node beyond it, as a grid
+            // through the nodes puts every node: the walk would move one interval and give the
+            // node's own value.
+            if (p == right && p > left && j + 2 < n && p < x.At(j + 2)) {
+                YL[i] = s.Y[j + 1];
+                ++j;
+            } else {
+                YL[i] = WalkTo(x, s, n, p, j, flags);
+            }
             ++i;
         }
     }
