@@ -36,10 +36,10 @@ inline LaneMask Less(DoublePair a, DoublePair b) {
     return std::bit_cast<LaneMask>(_mm_cmplt_pd(a, b));
 }
 
-// Whether the mask holds in both lanes: one movmskpd, where testing the lanes one by one would
-// move each to an integer register.
-inline bool BothLanes(LaneMask mask) {
-    return _mm_movemask_pd(std::bit_cast<__m128d>(mask)) == 3;
+// The mask as two bits, lane 0 lowest: one movmskpd, where testing the lanes one by one would move
+// each to an integer register.
+inline unsigned LaneBits(LaneMask mask) {
+    return static_cast<unsigned>(_mm_movemask_pd(std::bit_cast<__m128d>(mask)));
 }
 
 // v where the mask holds, +0.0 elsewhere.

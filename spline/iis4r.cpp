@@ -9,9 +9,9 @@ namespace velmora {
 
 namespace {
 
-using spline_detail::BothLanes;
 using spline_detail::DoublePair;
 using spline_detail::GivenNodes;
+using spline_detail::LaneBits;
 using spline_detail::Less;
 using spline_detail::LoadPair;
 using spline_detail::StorePair;
@@ -22,6 +22,9 @@ constexpr int kBelowFirstNode = 1;
 constexpr int kAboveLastNode = 2;
 constexpr int kTooFewNodes = 65;
 constexpr int kUnorderedNodes = 66;
+// Lane bits of a pair of points.
+constexpr unsigned kFirstLane = 1;
+constexpr unsigned kBothLanes = 3;
 
 struct Coefficients {
     const double* Y;
@@ -73,15 +76,16 @@ double WalkTo(const Nodes& x, const Coefficients& s, std::size_t n, double p, st
 // Points strictly inside the current interval, the common case for a dense increasing grid, are
 // exactly those the walk would give to that interval without moving (p > x_j makes p - x_j > 0
 // and p < x_(j+1) makes the next offset negative), so they skip it. They go four at a time, as two
-// pairs, each lane rounded as the scalar Horner step would be; after a group with a point outside
-// come a pair, then one point at a time up to that point. Each group's lanes are tested by
-// branches, not counted: a count would make the next group's addresses wait for this one's loads.
+// pairs, each lane rounded as the scalar Horner step would be. A group with a point outside ends
+// the run: its leading points inside are stored lane by lane, chosen by branches rather than by a
+// count, so that the next group's addresses never wait for this one's loads.
 template <class Nodes>
 RangeFlags Evaluate(const Nodes& x, const Coefficients& s, std::size_t n, const double* XL,
                     std::size_t m, double* YL) {
     RangeFlags flags;
     std::size_t j = 0;
     std::size_t i = 0;
+    const DoublePair zero = {0.0, 0.0};
     while (i < m) {
         const double left = x.At(j);
         const double right = x.At(j + 1);
@@ -91,29 +95,37 @@ RangeFlags Evaluate(const Nodes& x, const Coefficients& s, std::size_t n, const 
         const double y = s.Y[j];
         const DoublePair left2 = {left, left};
         const DoublePair right2 = {right, right};
-        const DoublePair zero = {0.0, 0.0};
         const auto horner = [&](DoublePair u) { return ((d * u + c) * u + b) * u + y; };
-        for (; i + 3 < m; i += 4) {
+        bool runEnded = false;
+        while (!runEnded && i + 3 < m) {
             const DoublePair p0 = LoadPair(XL + i);
             const DoublePair p1 = LoadPair(XL + i + 2);
             // p - x_j > 0 only when p > x_j (and, with gradual underflow, always then).
             const DoublePair u0 = p0 - left2;
             const DoublePair u1 = p1 - left2;
-            if (!BothLanes(Less(zero, u0) & Less(p0, right2) & Less(zero, u1) & Less(p1, right2))) {
-                break;
+            const unsigned inside0 = LaneBits(Less(zero, u0) & Less(p0, right2));
+            const unsigned inside1 = LaneBits(Less(zero, u1) & Less(p1, right2));
+            if ((inside0 & inside1) == kBothLanes) {
+                StorePair(YL + i, horner(u0));
+                StorePair(YL + i + 2, horner(u1));
+                i += 4;
+                continue;
             }
-            StorePair(YL + i, horner(u0));
-            StorePair(YL + i + 2, horner(u1));
-        }
-        if (i + 1 < m) {
-            const DoublePair p = LoadPair(XL + i);
-            const DoublePair u = p - left2;
-            if (BothLanes(Less(zero, u) & Less(p, right2))) {
-                StorePair(YL + i, horner(u));
+            runEnded = true;
+            DoublePair u = u0;
+            unsigned inside = inside0;
+            if (inside0 == kBothLanes) {
+                StorePair(YL + i, horner(u0));
                 i += 2;
+                u = u1;
+                inside = inside1;
+            }
+            if ((inside & kFirstLane) != 0) {
+                YL[i] = horner(u)[0];
+                ++i;
             }
         }
-        for (; i < m; ++i) {
+        for (; !runEnded && i < m; ++i) {
             const double p = XL[i];
             if (!(p > left && p < right)) {
                 break;

@@ -24,6 +24,7 @@
 #include <gsl/gsl_spline.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -54,7 +55,8 @@ using velmora::bench::StartCold;
 using Vec = std::vector<double>;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::array<std::size_t, 5> kSizes = {18, 1000, 100000, 1000000, 10000000};
+constexpr std::array<std::size_t, 5> kBuildSizes = {18, 1000, 100000, 1000000, 10000000};
+constexpr std::array<std::size_t, 6> kEvalSizes = {18, 1000, 10000, 100000, 1000000, 10000000};
 constexpr std::array<double, 4> kNaturalEnds = {0, 0, 0, 0};
 constexpr int kHeapBlockLimit = 1 << 29;
 constexpr std::size_t kLargeFrom = 1000000;
@@ -339,8 +341,10 @@ int main(int argc, char** argv) {
             }
         }
     };
-    for (std::size_t n : kSizes) {
-        registerAll(build, Routine::Build, n, static_cast<double>(n));
+    for (std::size_t n : kEvalSizes) {
+        if (std::find(kBuildSizes.begin(), kBuildSizes.end(), n) != kBuildSizes.end()) {
+            registerAll(build, Routine::Build, n, static_cast<double>(n));
+        }
         registerAll(eval, Routine::Eval, n, static_cast<double>(SplineDataset::Points(n)));
     }
     benchmark::internal::Benchmark* tasks =

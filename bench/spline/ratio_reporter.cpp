@@ -142,8 +142,9 @@ void RatioReporter::PrintBuild(bool cold) const {
 void RatioReporter::PrintEval(bool cold) const {
     std::printf("\niis4r, ns per point, %s: median over the repetitions (min-max)\n",
                 cold ? "cold" : "warm");
-    std::printf("%9s %10s  %-26s %-26s %-26s %-26s %9s %10s  %s\n", "n", "points", "ours", "plain",
-                "GSL", "stream floor", "ours/GSL", "ours/floor", cold ? "" : "goal");
+    std::printf("%9s %10s %4s  %-26s %-26s %-26s %-26s %9s %10s  %s\n", "n", "points", "per",
+                "ours", "plain", "GSL", "stream floor", "ours/GSL", "ours/floor",
+                cold ? "" : "goal");
     for (std::size_t n : Sizes(Routine::Eval)) {
         Cell ours{}, plain{}, gsl{}, floor{};
         const bool hasOurs = Find(Routine::Eval, Side::Ours, cold, n, ours);
@@ -182,9 +183,10 @@ void RatioReporter::PrintEval(bool cold) const {
                           Verdict(ours.median / floor.median, kEvalFloorGoal));
             goal = text;
         }
-        std::printf("%9zu %10.0f  %-26s %-26s %-26s %-26s %9s %10s  %s\n", n, points,
-                    cell(hasOurs, ours).c_str(), cell(hasPlain, plain).c_str(),
-                    cell(hasGsl, gsl).c_str(), cell(hasFloor, floor).c_str(),
+        std::printf("%9zu %10.0f %4.0f  %-26s %-26s %-26s %-26s %9s %10s  %s\n", n, points,
+                    (points - 1) / static_cast<double>(n - 1), cell(hasOurs, ours).c_str(),
+                    cell(hasPlain, plain).c_str(), cell(hasGsl, gsl).c_str(),
+                    cell(hasFloor, floor).c_str(),
                     ratio(hasOurs && hasGsl, ours.median / gsl.median).c_str(),
                     ratio(hasOurs && hasFloor, ours.median / floor.median).c_str(), goal.c_str());
     }

@@ -15,13 +15,16 @@ namespace {
 constexpr std::size_t kTaskPointsPerInterval = 100;
 constexpr std::size_t kLargePointsPerInterval = 10;
 constexpr std::size_t kFewerPointsFrom = 10000000;
+// The density of the largest size, with points and values that fit in the cache.
+constexpr std::size_t kSparseCachedSize = 10000;
 constexpr std::size_t kKeptUpTo = 100000;
 constexpr std::array<double, 4> kNaturalEnds = {0, 0, 0, 0};
 
 }  // namespace
 
 std::size_t SplineDataset::PointsPerInterval(std::size_t nodes) {
-    return nodes >= kFewerPointsFrom ? kLargePointsPerInterval : kTaskPointsPerInterval;
+    return nodes >= kFewerPointsFrom || nodes == kSparseCachedSize ? kLargePointsPerInterval
+                                                                   : kTaskPointsPerInterval;
 }
 
 std::size_t SplineDataset::Points(std::size_t nodes) {

@@ -19,7 +19,8 @@ public:
     SplineDataset& operator=(const SplineDataset&) = delete;
 
     // Points per interval as the tasks use them; the largest size takes fewer, since 100 points
-    // per interval would need 16 GB for the points and their values.
+    // per interval would need 16 GB for the points and their values, and so does 10^4, which
+    // shows what that density costs when nothing waits for memory.
     static std::size_t PointsPerInterval(std::size_t nodes);
     static std::size_t Points(std::size_t nodes);
 
