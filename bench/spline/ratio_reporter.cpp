@@ -171,11 +171,13 @@ void RatioReporter::PrintEval(bool cold) const {
         // The goal that applies: against GSL while points and values fit in the cache, against
         // the memory floor beyond.
         const bool cached = points * 2 * sizeof(double) <= kCacheBytes;
+        const double perInterval = (points - 1) / static_cast<double>(n - 1);
         std::string goal;
         if (!cold && cached && hasOurs && hasGsl) {
-            char text[48];
-            std::snprintf(text, sizeof text, "ours/GSL <= %.2f %s (in cache)", kEvalCachedGoal,
-                          Verdict(ours.median / gsl.median, kEvalCachedGoal));
+            char text[64];
+            std::snprintf(text, sizeof text, "ours/GSL <= %.2f %s (in cache, %.0f per interval)",
+                          kEvalCachedGoal, Verdict(ours.median / gsl.median, kEvalCachedGoal),
+                          perInterval);
             goal = text;
         } else if (!cold && !cached && hasOurs && hasFloor) {
             char text[48];
@@ -184,15 +186,21 @@ void RatioReporter::PrintEval(bool cold) const {
             goal = text;
         }
         std::printf("%9zu %10.0f %4.0f  %-26s %-26s %-26s %-26s %9s %10s  %s\n", n, points,
-                    (points - 1) / static_cast<double>(n - 1), cell(hasOurs, ours).c_str(),
-                    cell(hasPlain, plain).c_str(), cell(hasGsl, gsl).c_str(),
-                    cell(hasFloor, floor).c_str(),
+                    perInterval, cell(hasOurs, ours).c_str(), cell(hasPlain, plain).c_str(),
+                    cell(hasGsl, gsl).c_str(), cell(hasFloor, floor).c_str(),
                     ratio(hasOurs && hasGsl, ours.median / gsl.median).c_str(),
                     ratio(hasOurs && hasFloor, ours.median / floor.median).c_str(), goal.c_str());
     }
 }
 
 void RatioReporter::PrintTables() const {
+    std::printf(
+        "\nEach figure: the measured call divided by its nodes or points. Warm: from the call to "
+        "its return, on outputs sized by an earlier call. Cold: from just before the call to just "
+        "after it, on fresh empty outputs (new pages) after a 64 MB read has evicted the inputs; "
+        "GSL's cold step includes gsl_spline_alloc, and for evaluation a fresh YL. Chain floor: "
+        "the sweep's forward and backward dependent chains alone. Stream floor: YL[i] = XL[i] - "
+        "x_0 over the same points into the same YL (cold: into a fresh one).\n");
     PrintBuild(false);
     PrintBuild(true);
     PrintEval(false);
