@@ -215,7 +215,8 @@ void Build(const Nodes& x, const std::vector<double>& Y, const std::array<double
 // beta and the quotients Delta_k / h_k between the passes) and receive
 //   C_k = M_k / 2,  D_k = (M_(k+1) - M_k) / (6 h_k),  B_k = Delta_k / h_k - h_k (h_k D_k + C_k).
 // A sum or step of at most 1e-10 zeroes the terms it would divide. Every operation keeps the
-// library's order, so the results are the same to the last bit; only the passes are fused.
+// library's order, so the results are the same to the last bit; only the passes are fused and
+// independent operations of neighbouring nodes share one SSE2 instruction.
 void iis3r(const std::vector<double>* X, const std::vector<double>& Y,
            const std::array<double, 4>& E, std::vector<double>& B, std::vector<double>& C,
            std::vector<double>& D) {
