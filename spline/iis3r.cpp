@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "spline/double_pair.h"
 #include "spline/library_error.h"
 #include "spline/spline.h"
 #include "spline/spline_nodes.h"
@@ -10,8 +11,15 @@ namespace velmora {
 
 namespace {
 
+using spline_detail::Abs;
+using spline_detail::DoublePair;
 using spline_detail::GivenNodes;
+using spline_detail::Keep;
 using spline_detail::kTolerance;
+using spline_detail::LaneMask;
+using spline_detail::Less;
+using spline_detail::LoadPair;
+using spline_detail::StorePair;
 using spline_detail::UnitNodes;
 
 constexpr int kRoutine = 3;
@@ -50,6 +58,40 @@ bool FormInteriorEquations(const Nodes& x, const double* Y, std::size_t n, doubl
     return true;
 }
 
+// One step of the elimination for interior node k, from its equation (lambda, mu, r).
+struct Sweep {
+    double alpha;
+    double beta;
+
+    void Eliminate(double lambda, double mu, double r) {
+        const double p = mu * alpha + 2;
+        alpha = -lambda / p;
+        beta = (r - beta * mu) / p;
+    }
+};
+
+// Forms the interior equations of nodes k and k+1 together: their steps, quotients Delta / h,
+// lambda and r are independent of the sweep, so their divisions go two at a time. hPrev and qPrev
+// belong to node k-1 on entry and to node k+1 on return.
+template <class Nodes>
+struct EquationPair {
+    DoublePair h, q, lambda, mu, r;
+
+    EquationPair(const Nodes& x, const double* Y, std::size_t k, double hPrev, double qPrev)
+        : h(x.Steps(k)), q((LoadPair(Y + k + 1) - LoadPair(Y + k)) / h) {
+        const DoublePair tolerance = {kTolerance, kTolerance};
+        const DoublePair hBefore = {hPrev, h[0]};
+        const DoublePair qBefore = {qPrev, q[0]};
+        const DoublePair s = hBefore + h;
+        const LaneMask sUsable = Less(tolerance, Abs(s));
+        lambda = Keep(sUsable, h / s);
+        mu = 1 - lambda;
+        r = Keep(sUsable & Less(tolerance, Abs(h)) & Less(tolerance, Abs(hBefore)),
+                 (q - qBefore) * 6 / s);
+    }
+    bool Ordered() const { return h[0] >= 0 && h[1] >= 0; }
+};
+
 // Forms the interior equations and eliminates forward in one pass, then substitutes back. Returns
 // false, having written nothing at the failing step and beyond nor at node 0, when a step is not
 // >= 0; the caller then replays the stated order to leave the stated state.
@@ -62,14 +104,31 @@ bool Solve(const Nodes& x, const double* Y, std::size_t n, const std::array<doub
         return false;
     }
     // q_k = Delta_k / h_k is needed twice by the interior equations and once by the back
-    // substitution: computed once, kept in D[k] between the two passes.
+    // substitution: computed once, kept in D[k] between the two passes. Where |h_k| <= 1e-10 it
+    // is never read.
     const double q0 = std::fabs(hPrev) > kTolerance ? (Y[1] - Y[0]) / hPrev : 0;
     double qPrev = q0;
-    double alpha = -0.5 * E[0];
-    double beta = 0.5 * E[1];
-    const double alpha0 = alpha;
-    const double beta0 = beta;
-    for (std::size_t k = 1; k + 1 < n; ++k) {
+    Sweep sweep{-0.5 * E[0], 0.5 * E[1]};
+    const Sweep start = sweep;
+    std::size_t k = 1;
+    // The sweep's own divisions form the chain that bounds this pass; the equations' divisions
+    // fill the divider's free slots beside it.
+    for (; k + 2 < n; k += 2) {
+        const EquationPair<Nodes> eq(x, Y, k, hPrev, qPrev);
+        if (Nodes::kChecked && !eq.Ordered()) {
+            return false;
+        }
+        sweep.Eliminate(eq.lambda[0], eq.mu[0], eq.r[0]);
+        B[k] = sweep.alpha;
+        C[k] = sweep.beta;
+        sweep.Eliminate(eq.lambda[1], eq.mu[1], eq.r[1]);
+        B[k + 1] = sweep.alpha;
+        C[k + 1] = sweep.beta;
+        StorePair(D + k, eq.q);
+        hPrev = eq.h[1];
+        qPrev = eq.q[1];
+    }
+    if (k + 1 < n) {
         const double h = x.Step(k);
         if (Nodes::kChecked && !(h >= 0)) {
             return false;
@@ -85,32 +144,45 @@ bool Solve(const Nodes& x, const double* Y, std::size_t n, const std::array<doub
                 r = (q - qPrev) * 6 / s;
             }
         }
-        const double mu = 1 - lambda;
-        const double p = mu * alpha + 2;
-        alpha = -lambda / p;
-        beta = (r - beta * mu) / p;
-        B[k] = alpha;
-        C[k] = beta;
+        sweep.Eliminate(lambda, 1 - lambda, r);
+        B[k] = sweep.alpha;
+        C[k] = sweep.beta;
         D[k] = q;
-        hPrev = h;
-        qPrev = q;
     }
-    double mNext = (E[3] - E[2] * beta) / (E[2] * alpha + 2);
-    for (std::size_t k = n - 1; k-- > 1;) {
-        const double m = B[k] * mNext + C[k];
-        const double h = x.Step(k);
-        const double q = D[k];
-        C[k] = 0.5 * m;
+    double mNext = (E[3] - E[2] * sweep.beta) / (E[2] * sweep.alpha + 2);
+    // Nodes k-2 and k-1 together: the chain M_k = alpha_k M_(k+1) + beta_k stays scalar, the
+    // coefficients of both intervals, with their divisions, are formed as a pair.
+    const DoublePair tolerance = {kTolerance, kTolerance};
+    for (k = n - 1; k >= 3; k -= 2) {
+        const double m1 = B[k - 1] * mNext + C[k - 1];
+        const double m0 = B[k - 2] * m1 + C[k - 2];
+        const DoublePair m = {m0, m1};
+        const DoublePair next = {m1, mNext};
+        const DoublePair h = x.Steps(k - 2);
+        const DoublePair q = LoadPair(D + k - 2);
+        const LaneMask hUsable = Less(tolerance, Abs(h));
+        const DoublePair c = 0.5 * m;
+        const DoublePair d = Keep(hUsable, (next - m) / (6 * h));
+        StorePair(C + k - 2, c);
+        StorePair(D + k - 2, d);
+        StorePair(B + k - 2, Keep(hUsable, q - h * (h * d + c)));
+        mNext = m0;
+    }
+    if (k == 2) {
+        const double m = B[1] * mNext + C[1];
+        const double h = x.Step(1);
+        const double q = D[1];
+        C[1] = 0.5 * m;
         if (std::fabs(h) > kTolerance) {
-            D[k] = (mNext - m) / (6 * h);
-            B[k] = q - h * (h * D[k] + C[k]);
+            D[1] = (mNext - m) / (6 * h);
+            B[1] = q - h * (h * D[1] + C[1]);
         } else {
-            B[k] = 0;
-            D[k] = 0;
+            B[1] = 0;
+            D[1] = 0;
         }
         mNext = m;
     }
-    const double m0 = alpha0 * mNext + beta0;
+    const double m0 = start.alpha * mNext + start.beta;
     const double h0 = x.Step(0);
     C[0] = 0.5 * m0;
     if (std::fabs(h0) > kTolerance) {
@@ -143,7 +215,8 @@ void Build(const Nodes& x, const std::vector<double>& Y, const std::array<double
 // beta and the quotients Delta_k / h_k between the passes) and receive
 //   C_k = M_k / 2,  D_k = (M_(k+1) - M_k) / (6 h_k),  B_k = Delta_k / h_k - h_k (h_k D_k + C_k).
 // A sum or step of at most 1e-10 zeroes the terms it would divide. Every operation keeps the
-// library's order, so the results are the same to the last bit; only the passes are fused.
+// library's order, so the results are the same to the last bit; only the passes are fused and
+// independent operations of neighbouring nodes share one SSE2 instruction.
 void iis3r(const std::vector<double>* X, const std::vector<double>& Y,
            const std::array<double, 4>& E, std::vector<double>& B, std::vector<double>& C,
            std::vector<double>& D) {

@@ -1,5 +1,6 @@
 #include <cstddef>
 
+#include "spline/double_pair.h"
 #include "spline/library_error.h"
 #include "spline/spline.h"
 #include "spline/spline_nodes.h"
@@ -8,7 +9,12 @@ namespace velmora {
 
 namespace {
 
+using spline_detail::DoublePair;
 using spline_detail::GivenNodes;
+using spline_detail::LaneBits;
+using spline_detail::Less;
+using spline_detail::LoadPair;
+using spline_detail::StorePair;
 using spline_detail::UnitNodes;
 
 constexpr int kRoutine = 4;
@@ -16,6 +22,9 @@ constexpr int kBelowFirstNode = 1;
 constexpr int kAboveLastNode = 2;
 constexpr int kTooFewNodes = 65;
 constexpr int kUnorderedNodes = 66;
+// Lane bits of a pair of points.
+constexpr unsigned kFirstLane = 1;
+constexpr unsigned kBothLanes = 3;
 
 struct Coefficients {
     const double* Y;
@@ -66,13 +75,17 @@ double WalkTo(const Nodes& x, const Coefficients& s, std::size_t n, double p, st
 
 // Points strictly inside the current interval, the common case for a dense increasing grid, are
 // exactly those the walk would give to that interval without moving (p > x_j makes p - x_j > 0
-// and p < x_(j+1) makes the next offset negative), so they skip it.
+// and p < x_(j+1) makes the next offset negative), so they skip it. They go four at a time, as two
+// pairs, each lane rounded as the scalar Horner step would be. A group with a point outside ends
+// the run: its leading points inside are stored lane by lane, chosen by branches rather than by a
+// count, so that the next group's addresses never wait for this one's loads.
 template <class Nodes>
 RangeFlags Evaluate(const Nodes& x, const Coefficients& s, std::size_t n, const double* XL,
                     std::size_t m, double* YL) {
     RangeFlags flags;
     std::size_t j = 0;
     std::size_t i = 0;
+    const DoublePair zero = {0.0, 0.0};
     while (i < m) {
         const double left = x.At(j);
         const double right = x.At(j + 1);
@@ -80,7 +93,39 @@ RangeFlags Evaluate(const Nodes& x, const Coefficients& s, std::size_t n, const 
         const double c = s.C[j];
         const double d = s.D[j];
         const double y = s.Y[j];
-        for (; i < m; ++i) {
+        const DoublePair left2 = {left, left};
+        const DoublePair right2 = {right, right};
+        const auto horner = [&](DoublePair u) { return ((d * u + c) * u + b) * u + y; };
+        bool runEnded = false;
+        while (!runEnded && i + 3 < m) {
+            const DoublePair p0 = LoadPair(XL + i);
+            const DoublePair p1 = LoadPair(XL + i + 2);
+            // p - x_j > 0 only when p > x_j (and, with gradual underflow, always then).
+            const DoublePair u0 = p0 - left2;
+            const DoublePair u1 = p1 - left2;
+            const unsigned inside0 = LaneBits(Less(zero, u0) & Less(p0, right2));
+            const unsigned inside1 = LaneBits(Less(zero, u1) & Less(p1, right2));
+            if ((inside0 & inside1) == kBothLanes) {
+                StorePair(YL + i, horner(u0));
+                StorePair(YL + i + 2, horner(u1));
+                i += 4;
+                continue;
+            }
+            runEnded = true;
+            DoublePair u = u0;
+            unsigned inside = inside0;
+            if (inside0 == kBothLanes) {
+                StorePair(YL + i, horner(u0));
+                i += 2;
+                u = u1;
+                inside = inside1;
+            }
+            if ((inside & kFirstLane) != 0) {
+                YL[i] = horner(u)[0];
+                ++i;
+            }
+        }
+        for (; !runEnded && i < m; ++i) {
             const double p = XL[i];
             if (!(p > left && p < right)) {
                 break;
@@ -89,7 +134,16 @@ RangeFlags Evaluate(const Nodes& x, const Coefficients& s, std::size_t n, const 
             YL[i] = ((d * u + c) * u + b) * u + y;
         }
         if (i < m) {
-            YL[i] = WalkTo(x, s, n, XL[i], j, flags);
+            const double p = XL[i];
+            // On the right node of a proper interval with the next node beyond it, as a grid
+            // through the nodes puts every node: the walk would move one interval and give the
+            // node's own value.
+            if (p == right && p > left && j + 2 < n && p < x.At(j + 2)) {
+                YL[i] = s.Y[j + 1];
+                ++j;
+            } else {
+                YL[i] = WalkTo(x, s, n, p, j, flags);
+            }
             ++i;
         }
     }

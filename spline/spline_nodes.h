@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "spline/double_pair.h"
+
 namespace velmora::spline_detail {
 
 // Steps and differences below this size count as zero. Absolute, not scaled by the data.
@@ -13,12 +15,15 @@ struct GivenNodes {
     const double* X;
     double At(std::size_t k) const { return X[k]; }
     double Step(std::size_t k) const { return X[k + 1] - X[k]; }
+    // The steps h_k and h_(k+1), each the same difference Step gives.
+    DoublePair Steps(std::size_t k) const { return LoadPair(X + k + 1) - LoadPair(X + k); }
     static constexpr bool kChecked = true;
 };
 
 struct UnitNodes {
     static double At(std::size_t k) { return static_cast<double>(k); }
     static double Step(std::size_t) { return 1.0; }
+    static DoublePair Steps(std::size_t) { return DoublePair{1.0, 1.0}; }
     static constexpr bool kChecked = false;
 };
 

@@ -1,136 +1,238 @@
-// iis3r and iis4r beside the natural cubic spline of GSL on the same data, in one run, with the
-// ratio ours/GSL of the median time per node (construction) and per point (evaluation).
+// iis3r and iis4r beside the plain pass-by-pass routines, GSL's natural cubic spline and the
+// floor that bounds each, on the same data in one run; the ratio tables follow the usual output.
+//
+// Measured steps, per iteration:
+// - warm iis3r / plain iis3r / gsl_spline_init: one call on the same nodes into outputs already
+//   sized by an earlier call, the data in whatever cache the previous call left it; from the call
+//   to its return.
+// - warm iis4r / plain iis4r / gsl_spline_eval over every point (accelerator reset first, the
+//   values stored into YL): one pass over the points into a YL already sized; from the call (the
+//   reset) to the return (the last value stored).
+// - cold: the same call on fresh, empty outputs (their pages handed back to the system first, so
+//   resizing faults in new ones) after a 64 MB read has evicted the inputs from the caches; timed
+//   by hand from just before the call to just after it, the preparation and the freeing outside.
+//   GSL's cold step is gsl_spline_alloc + gsl_spline_init, and for evaluation a fresh YL of m
+//   values (as iis4r's resize makes) + the pass.
+// - chain floor: SweepFloor::Run, the sweep's two dependent chains alone (see sweep_floor.h).
+// - stream floor: YL[i] = XL[i] - x_0 over all points into the same YL: the reads and writes any
+//   evaluation into YL does; cold, it starts with resizing a fresh YL, as iis4r must.
+// Defaults (only where the flag is not given): 5 repetitions, 9 at 10^6 nodes and beyond, with a
+// minimum of 0.1 s per repetition, 0.3 s at the large sizes. Cold benchmarks run a fixed number of
+// iterations per repetition, each after its own eviction. --peer_first runs GSL before ours at
+// each size (the order otherwise is ours, plain, GSL, floor).
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_spline.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <chrono>
 #include <cstdio>
-#include <map>
-#include <memory>
-#include <random>
+#include <cstring>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "cold_start.h"
 #include "platform/message_box.h"
+#include "ratio_reporter.h"
+#include "reference_spline.h"
 #include "spline/spline.h"
+#include "spline_dataset.h"
+#include "sweep_floor.h"
 #include "tasks/task_data.h"
 
 namespace {
 
-using velmora::iis3r;
-using velmora::iis4r;
-
+using velmora::bench::DatasetFor;
+using velmora::bench::Figure;
+using velmora::bench::RatioReporter;
+using velmora::bench::Routine;
+using velmora::bench::Side;
+using velmora::bench::SplineDataset;
+using velmora::bench::StartCold;
 using Vec = std::vector<double>;
+using Clock = std::chrono::steady_clock;
 
-constexpr std::array<std::size_t, 5> kSizes = {18, 1000, 100000, 1000000, 10000000};
-// Points per interval as the tasks use them; the largest size takes fewer, since 100 points per
-// interval would need 16 GB for the points and their values.
-constexpr std::size_t kTaskPointsPerInterval = 100;
-constexpr std::size_t kLargePointsPerInterval = 10;
-constexpr std::size_t kLargeSize = 10000000;
+constexpr std::array<std::size_t, 5> kBuildSizes = {18, 1000, 100000, 1000000, 10000000};
+constexpr std::array<std::size_t, 6> kEvalSizes = {18, 1000, 10000, 100000, 1000000, 10000000};
 constexpr std::array<double, 4> kNaturalEnds = {0, 0, 0, 0};
 constexpr int kHeapBlockLimit = 1 << 29;
+constexpr std::size_t kLargeFrom = 1000000;
+constexpr int kRepetitions = 5;
+constexpr int kLargeRepetitions = 9;
+constexpr double kMinTime = 0.1;
+constexpr double kLargeMinTime = 0.3;
 
-std::size_t PointsPerInterval(std::size_t n) {
-    return n >= kLargeSize ? kLargePointsPerInterval : kTaskPointsPerInterval;
+// Cold iterations per repetition: each costs an eviction, so few at the large sizes.
+int ColdIterations(std::size_t n) {
+    return n <= 1000 ? 20 : n < kLargeFrom ? 5 : 1;
 }
 
-// Nodes at random increasing abscissas; the evaluation points fill every interval evenly and in
-// increasing order, ending on the last node, as the tasks' grids do.
-struct Dataset {
-    explicit Dataset(std::size_t count) : n(count) {
-        std::mt19937_64 rng(count);
-        std::uniform_real_distribution<double> step(0.5, 1.5);
-        std::uniform_real_distribution<double> value(-1.0, 1.0);
-        X.resize(n);
-        Y.resize(n);
-        double x = 0;
-        for (std::size_t k = 0; k < n; ++k) {
-            X[k] = x;
-            Y[k] = std::sin(x) + 0.1 * value(rng);
-            x += step(rng);
-        }
-        const std::size_t per = PointsPerInterval(n);
-        XL.reserve(1 + per * (n - 1));
-        XL.push_back(X[0]);
-        for (std::size_t k = 1; k < n; ++k) {
-            for (std::size_t j = 1; j <= per; ++j) {
-                XL.push_back(X[k - 1] + ((X[k] - X[k - 1]) * static_cast<double>(j)) /
-                                            static_cast<double>(per));
-            }
-            XL.back() = X[k];
-        }
-        YL.resize(XL.size());
-        iis3r(&X, Y, kNaturalEnds, B, C, D);
-        spline = gsl_spline_alloc(gsl_interp_cspline, n);
-        accel = gsl_interp_accel_alloc();
-        gsl_spline_init(spline, X.data(), Y.data(), n);
-    }
-    ~Dataset() {
-        gsl_interp_accel_free(accel);
-        gsl_spline_free(spline);
-    }
-    Dataset(const Dataset&) = delete;
-    Dataset& operator=(const Dataset&) = delete;
-
-    std::size_t n;
-    Vec X, Y, B, C, D, XL, YL;
-    gsl_spline* spline = nullptr;
-    gsl_interp_accel* accel = nullptr;
-};
-
-// One dataset at a time: the benchmarks run size by size, and the largest needs about 2 GB.
-Dataset& DataFor(std::size_t n) {
-    static std::unique_ptr<Dataset> current;
-    if (!current || current->n != n) {
-        current.reset();
-        current = std::make_unique<Dataset>(n);
-    }
-    return *current;
+double Seconds(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 void BuildOurs(benchmark::State& state, std::size_t n) {
-    Dataset& d = DataFor(n);
+    SplineDataset& d = DatasetFor(n);
     for (auto _ : state) {
-        iis3r(&d.X, d.Y, kNaturalEnds, d.B, d.C, d.D);
-        benchmark::DoNotOptimize(d.B.data());
+        velmora::iis3r(&d.X, d.Y, kNaturalEnds, d.B, d.C, d.D);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BuildPlain(benchmark::State& state, std::size_t n) {
+    SplineDataset& d = DatasetFor(n);
+    Vec B = d.B, C = d.C, D = d.D;
+    for (auto _ : state) {
+        velmora::reference::iis3r(&d.X, d.Y, kNaturalEnds, B, C, D);
         benchmark::ClobberMemory();
     }
 }
 
 void BuildGsl(benchmark::State& state, std::size_t n) {
-    Dataset& d = DataFor(n);
+    SplineDataset& d = DatasetFor(n);
     for (auto _ : state) {
         gsl_spline_init(d.spline, d.X.data(), d.Y.data(), n);
         benchmark::ClobberMemory();
     }
 }
 
-void EvalOurs(benchmark::State& state, std::size_t n) {
-    Dataset& d = DataFor(n);
+void BuildFloor(benchmark::State& state, std::size_t n) {
+    SplineDataset& d = DatasetFor(n);
+    velmora::bench::SweepFloor floor(d.X, d.Y);
     for (auto _ : state) {
-        iis4r(&d.X, d.Y, d.B, d.C, d.D, d.XL, d.YL);
-        benchmark::DoNotOptimize(d.YL.data());
+        benchmark::DoNotOptimize(floor.Run());
+    }
+}
+
+template <class Routine3>
+void BuildCold(benchmark::State& state, std::size_t n, Routine3 routine) {
+    SplineDataset& d = DatasetFor(n);
+    for (auto _ : state) {
+        Vec B, C, D;
+        StartCold();
+        const Clock::time_point start = Clock::now();
+        routine(&d.X, d.Y, kNaturalEnds, B, C, D);
+        benchmark::ClobberMemory();
+        state.SetIterationTime(Seconds(start));
+    }
+}
+
+void BuildOursCold(benchmark::State& state, std::size_t n) {
+    BuildCold(state, n, velmora::iis3r);
+}
+
+void BuildPlainCold(benchmark::State& state, std::size_t n) {
+    BuildCold(state, n, velmora::reference::iis3r);
+}
+
+void BuildGslCold(benchmark::State& state, std::size_t n) {
+    SplineDataset& d = DatasetFor(n);
+    for (auto _ : state) {
+        StartCold();
+        const Clock::time_point start = Clock::now();
+        gsl_spline* spline = gsl_spline_alloc(gsl_interp_cspline, n);
+        gsl_spline_init(spline, d.X.data(), d.Y.data(), n);
+        benchmark::ClobberMemory();
+        state.SetIterationTime(Seconds(start));
+        gsl_spline_free(spline);
+    }
+}
+
+void EvalGslInto(const SplineDataset& d, Vec& YL) {
+    gsl_interp_accel_reset(d.accel);
+    double* out = YL.data();
+    for (double x : d.XL) {
+        *out++ = gsl_spline_eval(d.spline, x, d.accel);
+    }
+}
+
+void StreamInto(const SplineDataset& d, Vec& YL) {
+    const double x0 = d.X[0];
+    const double* in = d.XL.data();
+    double* out = YL.data();
+    for (std::size_t i = 0; i < d.XL.size(); ++i) {
+        out[i] = in[i] - x0;
+    }
+}
+
+void EvalOurs(benchmark::State& state, std::size_t n) {
+    SplineDataset& d = DatasetFor(n);
+    for (auto _ : state) {
+        velmora::iis4r(&d.X, d.Y, d.B, d.C, d.D, d.XL, d.YL);
+        benchmark::ClobberMemory();
+    }
+}
+
+void EvalPlain(benchmark::State& state, std::size_t n) {
+    SplineDataset& d = DatasetFor(n);
+    for (auto _ : state) {
+        velmora::reference::iis4r(&d.X, d.Y, d.B, d.C, d.D, d.XL, d.YL);
         benchmark::ClobberMemory();
     }
 }
 
 void EvalGsl(benchmark::State& state, std::size_t n) {
-    Dataset& d = DataFor(n);
+    SplineDataset& d = DatasetFor(n);
     for (auto _ : state) {
-        gsl_interp_accel_reset(d.accel);
-        double* out = d.YL.data();
-        for (double x : d.XL) {
-            *out++ = gsl_spline_eval(d.spline, x, d.accel);
-        }
-        benchmark::DoNotOptimize(d.YL.data());
+        EvalGslInto(d, d.YL);
         benchmark::ClobberMemory();
+    }
+}
+
+void EvalFloor(benchmark::State& state, std::size_t n) {
+    SplineDataset& d = DatasetFor(n);
+    for (auto _ : state) {
+        StreamInto(d, d.YL);
+        benchmark::ClobberMemory();
+    }
+}
+
+template <class Routine4>
+void EvalCold(benchmark::State& state, std::size_t n, Routine4 routine) {
+    SplineDataset& d = DatasetFor(n);
+    for (auto _ : state) {
+        Vec YL;
+        StartCold();
+        const Clock::time_point start = Clock::now();
+        routine(&d.X, d.Y, d.B, d.C, d.D, d.XL, YL);
+        benchmark::ClobberMemory();
+        state.SetIterationTime(Seconds(start));
+    }
+}
+
+void EvalOursCold(benchmark::State& state, std::size_t n) {
+    EvalCold(state, n, velmora::iis4r);
+}
+
+void EvalPlainCold(benchmark::State& state, std::size_t n) {
+    EvalCold(state, n, velmora::reference::iis4r);
+}
+
+void EvalGslCold(benchmark::State& state, std::size_t n) {
+    SplineDataset& d = DatasetFor(n);
+    for (auto _ : state) {
+        StartCold();
+        const Clock::time_point start = Clock::now();
+        Vec YL(d.XL.size());
+        EvalGslInto(d, YL);
+        benchmark::ClobberMemory();
+        state.SetIterationTime(Seconds(start));
+    }
+}
+
+void EvalFloorCold(benchmark::State& state, std::size_t n) {
+    SplineDataset& d = DatasetFor(n);
+    for (auto _ : state) {
+        Vec YL;
+        StartCold();
+        const Clock::time_point start = Clock::now();
+        YL.resize(d.XL.size());
+        StreamInto(d, YL);
+        benchmark::ClobberMemory();
+        state.SetIterationTime(Seconds(start));
     }
 }
 
@@ -142,87 +244,53 @@ void ComputeTasks(benchmark::State& state) {
     }
 }
 
-enum class Kind { Build, Eval, Tasks };
+bool FlagGiven(int argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
-struct Entry {
-    Kind kind;
-    bool ours;
-    std::size_t n;
-    double items;  // nodes or points per iteration; 1 for the tasks
+// Removes our own flag, which Google Benchmark does not know, and says whether it was there.
+bool TakeFlag(int& argc, char** argv, const char* flag) {
+    bool found = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], flag) == 0) {
+            found = true;
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return found;
+}
+
+struct Defaults {
+    bool repetitions;
+    bool minTime;
 };
 
-// Prints the usual console lines and keeps each benchmark's median time per item.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    explicit RatioReporter(std::map<std::string, Entry> entries) : entries_(std::move(entries)) {}
-
-    // Shows only the medians; keeps each benchmark's median time per item, computed from the
-    // repetitions, which arrive one by one before their aggregates.
-    void ReportRuns(const std::vector<Run>& runs) override {
-        std::vector<Run> shown;
-        for (const Run& run : runs) {
-            std::vector<double>& times = times_[run.run_name.function_name];
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
-            }
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                shown.push_back(run);
-                Record(run.run_name.function_name, times);
-            }
-        }
-        if (!shown.empty()) {
-            ConsoleReporter::ReportRuns(shown);
+void Register(RatioReporter& reporter, const Defaults& defaults, const char* name,
+              void (*fn)(benchmark::State&, std::size_t), Figure figure) {
+    char full[96];
+    std::snprintf(full, sizeof full, "%s/%s/%zu", name, figure.cold ? "cold" : "warm", figure.n);
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(full, fn, figure.n);
+    const bool large = figure.n >= kLargeFrom;
+    if (defaults.repetitions) {
+        b->Repetitions(large && !figure.cold ? kLargeRepetitions : kRepetitions);
+    }
+    if (figure.cold) {
+        b->UseManualTime()->Iterations(ColdIterations(figure.n));
+    } else {
+        b->UseRealTime();
+        if (defaults.minTime) {
+            b->MinTime(large ? kLargeMinTime : kMinTime);
         }
     }
-
-    void PrintRatios() const {
-        std::printf("\nMedian ns per node (iis3r) and per point (iis4r), ours beside GSL\n");
-        std::printf("%-6s %10s %10s %10s %8s\n", "", "n", "ours", "GSL", "ours/GSL");
-        for (Kind kind : {Kind::Build, Kind::Eval}) {
-            for (std::size_t n : kSizes) {
-                const auto ours = perItem_.find({static_cast<int>(kind), true, n});
-                const auto gsl = perItem_.find({static_cast<int>(kind), false, n});
-                if (ours == perItem_.end() || gsl == perItem_.end()) {
-                    continue;
-                }
-                std::printf("%-6s %10zu %10.3f %10.3f %8.3f\n",
-                            kind == Kind::Build ? "iis3r" : "iis4r", n, ours->second, gsl->second,
-                            ours->second / gsl->second);
-            }
-        }
-        const auto tasks = perItem_.find({static_cast<int>(Kind::Tasks), true, 0});
-        if (tasks != perItem_.end()) {
-            std::printf("TaskData::Compute: %.1f us\n", tasks->second / 1e3);
-        }
-    }
-
-private:
-    void Record(const std::string& name, std::vector<double> times) {
-        const auto entry = entries_.find(name);
-        if (times.empty() || entry == entries_.end()) {
-            return;
-        }
-        std::sort(times.begin(), times.end());
-        const std::size_t mid = times.size() / 2;
-        const double median =
-            times.size() % 2 == 1 ? times[mid] : 0.5 * (times[mid - 1] + times[mid]);
-        const Entry& e = entry->second;
-        perItem_[{static_cast<int>(e.kind), e.ours, e.n}] = median * 1e9 / e.items;
-    }
-
-    std::map<std::string, Entry> entries_;
-    std::map<std::string, std::vector<double>> times_;
-    std::map<std::tuple<int, bool, std::size_t>, double> perItem_;
-};
-
-benchmark::internal::Benchmark* Configure(benchmark::internal::Benchmark* b, std::size_t n) {
-    // Few repetitions at the large sizes: each iteration there streams hundreds of megabytes.
-    const int repetitions = n >= 1000000 ? 3 : 5;
-    return b
-        ->Repetitions(repetitions)
-
-        ->UseRealTime()
-        ->MinTime(n >= 1000000 ? 0.2 : 0.1);
+    reporter.Add(full, figure);
 }
 
 }  // namespace
@@ -230,35 +298,67 @@ benchmark::internal::Benchmark* Configure(benchmark::internal::Benchmark* b, std
 int main(int argc, char** argv) {
     velmora::SetMessageBoxSink([](const std::string&) {});
     // gsl_spline_init allocates and frees its tridiagonal workspace on every call; served by
-    // fresh mmap pages each time, those blocks would double GSL's time with page faults. Keeping
-    // freed memory in the heap measures the peer at its best.
+    // fresh mmap pages each time, those blocks would double GSL's warm time with page faults.
+    // Keeping freed memory in the heap measures the peer at its best; the cold benchmarks hand
+    // it back explicitly.
     mallopt(M_MMAP_THRESHOLD, kHeapBlockLimit);
     mallopt(M_TRIM_THRESHOLD, 2 * kHeapBlockLimit);
     gsl_set_error_handler_off();
+    const bool peerFirst = TakeFlag(argc, argv, "--peer_first");
+    const Defaults defaults{!FlagGiven(argc, argv, "--benchmark_repetitions"),
+                            !FlagGiven(argc, argv, "--benchmark_min_time")};
     benchmark::Initialize(&argc, argv);
 
-    std::map<std::string, Entry> entries;
-    const auto add = [&](const char* routine, auto fn, Kind kind, bool ours, std::size_t n) {
-        const double items = kind == Kind::Build
-                                 ? static_cast<double>(n)
-                                 : 1.0 + static_cast<double>(PointsPerInterval(n) * (n - 1));
-        char name[64];
-        std::snprintf(name, sizeof name, "%s/%zu", routine, n);
-        Configure(benchmark::RegisterBenchmark(name, fn, n), n);
-        entries[name] = {kind, ours, n, items};
+    RatioReporter reporter;
+    using Fn = void (*)(benchmark::State&, std::size_t);
+    struct Variant {
+        const char* name;
+        Fn warm;
+        Fn cold;
+        Side side;
     };
-    for (std::size_t n : kSizes) {
-        add("iis3r", BuildOurs, Kind::Build, true, n);
-        add("gsl_spline_init", BuildGsl, Kind::Build, false, n);
-        add("iis4r", EvalOurs, Kind::Eval, true, n);
-        add("gsl_spline_eval", EvalGsl, Kind::Eval, false, n);
+    const std::array<Variant, 4> build = {{{"iis3r", BuildOurs, BuildOursCold, Side::Ours},
+                                           {"plain_iis3r", BuildPlain, BuildPlainCold, Side::Plain},
+                                           {"gsl_spline_init", BuildGsl, BuildGslCold, Side::Gsl},
+                                           {"chain_floor", BuildFloor, nullptr, Side::Floor}}};
+    const std::array<Variant, 4> eval = {{{"iis4r", EvalOurs, EvalOursCold, Side::Ours},
+                                          {"plain_iis4r", EvalPlain, EvalPlainCold, Side::Plain},
+                                          {"gsl_spline_eval", EvalGsl, EvalGslCold, Side::Gsl},
+                                          {"stream_floor", EvalFloor, EvalFloorCold, Side::Floor}}};
+    const auto registerAll = [&](const std::array<Variant, 4>& variants, Routine routine,
+                                 std::size_t n, double items) {
+        std::array<const Variant*, 4> order = {&variants[0], &variants[1], &variants[2],
+                                               &variants[3]};
+        if (peerFirst) {
+            std::swap(order[0], order[2]);
+        }
+        for (bool cold : {false, true}) {
+            for (const Variant* v : order) {
+                Fn fn = cold ? v->cold : v->warm;
+                if (fn != nullptr) {
+                    Register(reporter, defaults, v->name, fn, {routine, v->side, cold, n, items});
+                }
+            }
+        }
+    };
+    for (std::size_t n : kEvalSizes) {
+        if (std::find(kBuildSizes.begin(), kBuildSizes.end(), n) != kBuildSizes.end()) {
+            registerAll(build, Routine::Build, n, static_cast<double>(n));
+        }
+        registerAll(eval, Routine::Eval, n, static_cast<double>(SplineDataset::Points(n)));
     }
-    Configure(benchmark::RegisterBenchmark("TaskData::Compute", ComputeTasks), 0);
-    entries["TaskData::Compute"] = {Kind::Tasks, true, 0, 1};
+    benchmark::internal::Benchmark* tasks =
+        benchmark::RegisterBenchmark("TaskData::Compute", ComputeTasks)->UseRealTime();
+    if (defaults.repetitions) {
+        tasks->Repetitions(kRepetitions);
+    }
+    if (defaults.minTime) {
+        tasks->MinTime(kMinTime);
+    }
+    reporter.Add("TaskData::Compute", {Routine::Tasks, Side::Ours, false, 0, 1});
 
-    RatioReporter reporter(std::move(entries));
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    reporter.PrintTables();
     benchmark::Shutdown();
     return 0;
 }

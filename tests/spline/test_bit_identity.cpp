@@ -2,9 +2,11 @@
 // and the same messages, for random data that visits every path, including the partial states
 // that errors leave.
 #include <array>
+#include <cmath>
 #include <limits>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -129,6 +131,164 @@ struct Outputs {
     Vec B, C, D;
     std::vector<std::string> texts;
 };
+
+// Both constructions from the same earlier contents: identical bits in B, C, D and the same
+// messages.
+::testing::AssertionResult BuildsMatch(const Vec* X, const Vec& Y, const std::array<double, 4>& E,
+                                       const Vec& before) {
+    Outputs ours{before, before, before, {}};
+    Outputs plain{before, before, before, {}};
+    {
+        RecordingMessageBox box;
+        iis3r(X, Y, E, ours.B, ours.C, ours.D);
+        ours.texts = box.Texts();
+    }
+    {
+        RecordingMessageBox box;
+        reference::iis3r(X, Y, E, plain.B, plain.C, plain.D);
+        plain.texts = box.Texts();
+    }
+    for (const auto& [name, a, b] :
+         {std::tuple{"B", &ours.B, &plain.B}, {"C", &ours.C, &plain.C}, {"D", &ours.D, &plain.D}}) {
+        if (auto match = VectorsMatch(*a, *b, 0); !match) {
+            return match << " in " << name;
+        }
+    }
+    if (ours.texts != plain.texts) {
+        return ::testing::AssertionFailure()
+               << ours.texts.size() << " messages against " << plain.texts.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Both evaluations of the plain construction's coefficients into the same earlier YL.
+::testing::AssertionResult EvaluationsMatch(const Vec* X, const Vec& Y, const Vec& XL,
+                                            const Vec& before) {
+    Vec B, C, D;
+    {
+        RecordingMessageBox box;
+        reference::iis3r(X, Y, {0, 0, 0, 0}, B, C, D);
+    }
+    Vec ours = before;
+    Vec plain = before;
+    std::vector<std::string> oursTexts, plainTexts;
+    {
+        RecordingMessageBox box;
+        iis4r(X, Y, B, C, D, XL, ours);
+        oursTexts = box.Texts();
+    }
+    {
+        RecordingMessageBox box;
+        reference::iis4r(X, Y, B, C, D, XL, plain);
+        plainTexts = box.Texts();
+    }
+    if (auto match = VectorsMatch(ours, plain, 0); !match) {
+        return match << " in YL";
+    }
+    if (oursTexts != plainTexts) {
+        return ::testing::AssertionFailure() << "messages differ";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The construction forms the interior equations two nodes at a time and substitutes back two
+// intervals at a time, with a single node or interval left over for odd counts: every small n,
+// under every kind of nodes whose steps pass, reaches each of those paths.
+TEST(BitIdentity, ConstructionOfEverySmallSizeMatches) {
+    Generator gen(0xB17);
+    for (std::size_t n = 2; n <= 13; ++n) {
+        for (const Nodes mode :
+             {Nodes::Absent, Nodes::Increasing, Nodes::Coincident, Nodes::Tiny}) {
+            for (int trial = 0; trial < 20; ++trial) {
+                const Vec Xv = gen.Nodes(mode, n);
+                const Vec* X = mode == Nodes::Absent ? nullptr : &Xv;
+                SCOPED_TRACE(testing::Message() << "n " << n << ", nodes " << static_cast<int>(mode)
+                                                << ", trial " << trial);
+                ASSERT_TRUE(BuildsMatch(X, gen.Values(n), gen.Ends(), gen.Garbage()));
+            }
+        }
+    }
+}
+
+// A zero or sub-tolerance step in either lane of a pair of equations, and in the lone equation
+// of an odd count: the guards that zero r, lambda, B and D must act lane by lane.
+TEST(BitIdentity, VanishingStepInEveryPositionMatches) {
+    Generator gen(0x7E9);
+    for (std::size_t n = 3; n <= 10; ++n) {
+        for (std::size_t at = 0; at + 1 < n; ++at) {
+            for (const double step : {0.0, 5e-11, 1e-10, 2e-10}) {
+                Vec X = gen.Nodes(Nodes::Increasing, n);
+                const double shift = X[at + 1] - X[at] - step;
+                for (std::size_t k = at + 1; k < n; ++k) {
+                    X[k] -= shift;
+                }
+                SCOPED_TRACE(testing::Message() << "n " << n << ", step " << at << " = " << step);
+                ASSERT_TRUE(BuildsMatch(&X, gen.Values(n), gen.Ends(), gen.Garbage()));
+            }
+        }
+    }
+}
+
+// An unordered step anywhere, in either lane of a pair or in the lone equation, or the first or
+// the last step: the error must leave exactly the working values the stated order leaves, over
+// earlier contents shorter and longer than the outputs.
+TEST(BitIdentity, UnorderedStepInEveryPositionLeavesTheStatedState) {
+    Generator gen(0xE77);
+    for (std::size_t n = 3; n <= 12; ++n) {
+        for (std::size_t at = 0; at + 1 < n; ++at) {
+            for (const bool notANumber : {false, true}) {
+                Vec X = gen.Nodes(Nodes::Increasing, n);
+                X[at + 1] = notANumber ? kNaN : X[at] - gen.Real(0.01, 1);
+                SCOPED_TRACE(testing::Message() << "n " << n << ", step " << at
+                                                << (notANumber ? " not a number" : " negative"));
+                ASSERT_TRUE(BuildsMatch(&X, gen.Values(n), gen.Ends(), gen.Garbage()));
+            }
+        }
+    }
+}
+
+// The evaluation takes points four at a time while all four lie strictly inside the current
+// interval, then a pair, then single points, and takes a point on the right node directly when a
+// proper interval follows. A point that breaks the run (on the interval's left or right node, on
+// the last node, on a node doubled, beyond either end node, in another interval, not a number)
+// at every position of a group and of the points left over must give the value and the message
+// of the one-at-a-time walk. The node value -0.0 tells a point on the left node taken by the walk
+// (Y itself) from one wrongly taken as inside (the cubic at u = 0 gives +0.0 there, B being
+// positive); the last value 0.1 is one the last cubic misses by rounding at its right end, where
+// the walk evaluates it. Absent nodes are the empty X.
+TEST(BitIdentity, EvaluationRunBrokenAtEveryPositionMatches) {
+    struct Run {
+        const char* name;
+        Vec X;
+        double left, right;
+    };
+    const Vec Y = {3, -0.0, 3, 2, 0.1};
+    const std::array<Run, 6> runs = {{{"inner", {-1, 0.5, 2, 2.25, 4}, 0.5, 2},
+                                      {"last", {-1, 0.5, 2, 2.25, 4}, 2.25, 4},
+                                      {"before a double node", {-1, 0.5, 2, 2, 4}, 0.5, 2},
+                                      {"after a doubled first node", {0, 0, 1, 2, 4}, 0, 1},
+                                      {"unit nodes, inner", {}, 1, 2},
+                                      {"unit nodes, last", {}, 3, 4}}};
+    for (const Run& run : runs) {
+        const Vec* X = run.X.empty() ? nullptr : &run.X;
+        const std::array<double, 7> breakers = {run.left, run.right, -3, 9, 3, 2.125, kNaN};
+        for (std::size_t m = 1; m <= 13; ++m) {
+            for (std::size_t at = 0; at < m; ++at) {
+                for (const double breaker : breakers) {
+                    Vec XL;
+                    for (std::size_t i = 0; i < m; ++i) {
+                        XL.push_back(i == at ? breaker
+                                             : run.left + (run.right - run.left) *
+                                                              static_cast<double>(i + 1) / 15);
+                    }
+                    SCOPED_TRACE(testing::Message() << run.name << ", m " << m << ", point " << at
+                                                    << " = " << test::Full(breaker));
+                    ASSERT_TRUE(EvaluationsMatch(X, Y, XL, Vec(at, 7.0)));
+                }
+            }
+        }
+    }
+}
 
 TEST(BitIdentity, ConstructionAndEvaluationMatchThePlainRoutines) {
     Generator gen(0x5EED);
