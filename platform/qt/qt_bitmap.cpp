@@ -23,6 +23,11 @@ int DeviceSide(int side, qreal ratio) {
 // 1920 x 1080. Smaller images stay in ordinary pages, where one huge page would be mostly waste.
 constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
 constexpr int kRgb32Bytes = 4;
+// The pixels start where those of an image that malloc maps for itself do, 16 bytes into a page
+// (glibc's chunk header). Page-aligned, a surface copied into such an image (the window's
+// picture offscreen) had each load alias the store just made 16 bytes lower in the same 4 KB
+// pattern, and the block copy took seven times as long.
+constexpr std::size_t kPixelOffset = 16;
 
 QImage AllocateRgb32(int width, int height) {
     const std::size_t row = static_cast<std::size_t>(width) * kRgb32Bytes;
@@ -30,15 +35,16 @@ QImage AllocateRgb32(int width, int height) {
     if (bytes < kHugePageBytes) {
         return QImage(width, height, QImage::Format_RGB32);
     }
-    const std::size_t rounded = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
-    void* pixels = nullptr;
-    if (posix_memalign(&pixels, kHugePageBytes, rounded) != 0) {
+    const std::size_t rounded =
+        (bytes + kPixelOffset + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+    void* block = nullptr;
+    if (posix_memalign(&block, kHugePageBytes, rounded) != 0) {
         return QImage();
     }
-    madvise(pixels, rounded, MADV_HUGEPAGE);
+    madvise(block, rounded, MADV_HUGEPAGE);
     return QImage(
-        static_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(row),
-        QImage::Format_RGB32, [](void* p) { std::free(p); }, pixels);
+        static_cast<uchar*>(block) + kPixelOffset, width, height, static_cast<qsizetype>(row),
+        QImage::Format_RGB32, [](void* p) { std::free(p); }, block);
 }
 
 }  // namespace
