@@ -45,7 +45,7 @@ fi
 work=$(mktemp -d)
 xvfb_pid=""
 cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -58,7 +58,8 @@ for _ in $(seq 100); do
     [ -s "$work/display" ] && break
     sleep 0.05
 done
-export DISPLAY=:$(cat "$work/display")
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
 # The program's settings (recent files) stay out of the user's.
 export XDG_CONFIG_HOME=$work/config
 export QT_QPA_PLATFORM=xcb
@@ -69,8 +70,8 @@ now_us() { echo "${EPOCHREALTIME/./}"; }
 start() {
     local name=$1 binary=$2 t0 out stamp note
     t0=$(now_us)
-    out=$(VELMORA_FIRST_FRAME=exit timeout 30 taskset -c "$CPUS" "$binary" 2>>"$work/$name.err") ||
-        true
+    out=$(env VELMORA_FIRST_FRAME=exit timeout 30 taskset -c "$CPUS" "$binary" \
+        2>>"$work/$name.err") || true
     stamp=$(awk '$1 == "velmora-frame" && $2 != "note" { print $3 }' <<<"$out")
     note=$(awk '$1 == "velmora-frame" && $2 == "note" { print $3 }' <<<"$out")
     if [ -z "$stamp" ]; then
@@ -107,9 +108,9 @@ stats() {
             printf "%s %s %s %s %d\n", first, m, v[1], v[n], n
         }'
 }
-read -r p_first p_med p_min p_max p_n < <(stats "$work/program.ms")
+read -r p_first p_med p_min p_max _ < <(stats "$work/program.ms")
 read -r q_first q_med q_min q_max q_n < <(stats "$work/peer.ms")
-read -r n_first n_med n_min n_max n_n < <(stats "$work/program.note.ms")
+read -r n_first n_med n_min n_max _ < <(stats "$work/program.note.ms")
 
 # The check by picture: the program keeps running after its signal, the screen is taken.
 shot_ok="not checked (ImageMagick's import not installed)"
@@ -135,7 +136,7 @@ fi
 ratio=$(awk -v a="$p_med" -v b="$q_med" 'BEGIN { printf "%.2f", a / b }')
 verdict=$(awk -v r="$ratio" -v g="$goal" 'BEGIN { print (r <= g ? "met" : "missed") }')
 echo "Whole-process start-up to the first presented frame, Xvfb $screen, CPUs $CPUS,"
-echo "$runs starts of each program, alternating; medians and min-max of starts 2..$runs"
+echo "$runs starts of each program, alternating; medians and min-max of the $q_n starts after the first"
 echo
 echo "| started | median | min-max | first start |"
 echo "|---|---|---|---|"
