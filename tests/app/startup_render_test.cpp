@@ -2,13 +2,15 @@
 // five task windows, the usage note and the cascade, and shows the frame maximised; the test
 // then runs the event loop until every chart window has presented its first frame. Until then
 // each chart renders exactly one picture, whatever its creation, fit, cascade and maximise
-// asked for, and that picture is the one the window shows.
+// asked for, and that picture is the one the window shows. The cases run in order on that one
+// start-up.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <set>
 
@@ -109,6 +111,39 @@ TEST(StartUpRenders, AViewChangeAfterStartUpRendersOnce) {
     EXPECT_EQ(chart->nRendered, before + 1);
     chart->FitAll();
     EXPECT_EQ(chart->nRendered, before + 2);
+}
+
+// A minimised window cannot be seen: a zoom there sets the view at once and renders when the
+// window is shown again, once, the picture it then shows.
+TEST(StartUpRenders, AMinimisedWindowRendersWhenShownAgain) {
+    CMainFrame* frame = app->MainFrame();
+    ASSERT_NE(frame, nullptr);
+    Chart* chart = frame->pChart[2];
+    ASSERT_NE(chart, nullptr);
+    auto* host = dynamic_cast<QtWindowHost*>(chart->Host());
+    ASSERT_NE(host, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(host->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->showMinimized();
+    QApplication::processEvents();
+    ASSERT_FALSE(host->isVisible());
+    const int before = chart->nRendered;
+    const double zoomX = chart->zoomX;
+    chart->ZoomIn();
+    EXPECT_EQ(chart->zoomX, zoomX * 2.0) << "the view changes at once";
+    EXPECT_EQ(chart->nRendered, before) << "rendered for a window nobody can see";
+    sub->showNormal();
+    QElapsedTimer waited;
+    waited.start();
+    while (chart->nRendered == before && waited.elapsed() < kGiveUpMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_EQ(chart->nRendered, before + 1);
+    const QImage shown = host->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& surface = SurfaceOf(*chart);
+    ASSERT_EQ(shown.size(), QSize(chart->cxClient, chart->cyClient) * surface.devicePixelRatio());
+    EXPECT_TRUE(shown == surface.copy(QRect(QPoint(0, 0), shown.size())));
+    EXPECT_EQ(chart->nRendered, before + 1);
 }
 
 }  // namespace
