@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "app/command_line_info.h"
+#include "app/first_frame_signal.h"
 #include "app/spline_demo_app.h"
+#include "app/task_windows.h"
 #include "app/version_text.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_window_host.h"
 
 int main(int argc, char** argv) {
     // --version and --help answer without a display.
@@ -22,6 +25,9 @@ int main(int argc, char** argv) {
 
     velmora::CSplineDemoApp app(argc, argv);
     velmora::InstallQtMessageBox();
+    velmora::FirstFrameSignal::InstallFromEnvironment(
+        [](QObject* o) { return dynamic_cast<velmora::QtWindowHost*>(o) != nullptr; },
+        velmora::kTaskCount, QStringLiteral("charts"));
     if (!app.InitInstance()) {
         return 1;
     }

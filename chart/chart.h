@@ -84,6 +84,7 @@ public:
     bool OnCreateClient() override;
     void Draw();
     void OnPaint() override;
+    void PrepareToPresent() override;
     void FitAll();
     void ZoomIn();
     void ZoomOut();
@@ -146,6 +147,13 @@ public:
     int xBlit = 0;
     int yBlit = 0;
     BitmapInfo bm;
+    // Draw put off rendering while the window could not be seen; the next presentation renders.
+    int bRenderPending = 0;
+    // The surface holds no picture yet and has not been cleared: its first content is the
+    // background, filled only if it is copied to the window before a picture covers it.
+    int bSurfaceBlank = 0;
+    // Pictures rendered into the surface by the window so far.
+    int nRendered = 0;
 
     // View.
     int nMargin = 10;

@@ -25,6 +25,32 @@ int RowBytes(int bitsPixel, int width) {
                                                      std::numeric_limits<int>::max()));
 }
 
+// Render draws a picture, the client area's background first, only for 1 ... kMaxArrays arrays.
+bool HasPicture(const Chart& c) {
+    return c.nArrays >= 1 && c.nArrays <= Chart::kMaxArrays;
+}
+
+void RenderSurface(Chart& c) {
+    c.Render(c.m_dc.get());
+    c.bRenderPending = 0;
+    ++c.nRendered;
+    if (HasPicture(c)) {
+        c.bSurfaceBlank = 0;
+    }
+}
+
+// Brings the surface up to date before it reaches the window: the render Draw put off, and for a
+// surface that no picture has covered yet, the background it starts with.
+void PrepareSurface(Chart& c) {
+    if (c.bRenderPending) {
+        RenderSurface(c);
+    }
+    if (c.bSurfaceBlank) {
+        c.m_dc->FillRect(Rect{0, 0, c.bm.bmWidth, c.bm.bmHeight}, *c.brushBack);
+        c.bSurfaceBlank = 0;
+    }
+}
+
 }  // namespace
 
 Chart::~Chart() {
@@ -58,7 +84,9 @@ int Chart::Create(const std::string& title, std::uint32_t style, const Rect& rec
 }
 
 // The surface has the size and colour format of the whole screen and is built once, so that no
-// resize or maximise ever reallocates it. Its first content is the background colour.
+// resize or maximise ever reallocates it. Its first content is the background colour, but the
+// fill waits until the surface is copied before a picture covers it: the first render paints
+// the client area over anyway, and the window never shows the surface beyond it.
 bool Chart::OnCreateClient() {
     WindowHost* host = Host();
     if (host == nullptr) {
@@ -83,7 +111,7 @@ bool Chart::OnCreateClient() {
     }
     if (m_dc && bitmap) {
         pOldBitmap = m_dc->SelectBitmap(bitmap.get());
-        m_dc->FillRect(Rect{0, 0, bm.bmWidth, bm.bmHeight}, *brushBack);
+        bSurfaceBlank = 1;
     }
     const Rect rc = GetClientRect();
     cxClient = rc.Width();
@@ -92,25 +120,45 @@ bool Chart::OnCreateClient() {
     return ChildWindow::OnCreateClient();
 }
 
+// While the window cannot be seen (the frame is still being built, or it is minimised), the
+// render waits for the window's next presentation: the start-up's creation, fit, cascade and
+// maximise each ask for a picture, and only the one the window first shows is rendered. The copy
+// is made either way, so that what the window's screen holds stays the surface at (0, 0).
 void Chart::Draw() {
     if (!m_dc) {
         return;
     }
-    Render(m_dc.get());
+    WindowHost* host = Host();
+    if (host && !host->IsWindowVisible()) {
+        bRenderPending = 1;
+    } else {
+        RenderSurface(*this);
+    }
     xBlit = 0;
     yBlit = 0;
-    if (DeviceContext* dc = Host() ? Host()->GetDC() : nullptr) {
+    if (DeviceContext* dc = host ? host->GetDC() : nullptr) {
+        if (!bRenderPending) {
+            PrepareSurface(*this);
+        }
         dc->BitBlt(0, 0, cxClient, cyClient, *m_dc, 0, 0);
     }
 }
 
-// Copies only: during a pan the picture stays at its shift until the button is released.
+// Copies only, unless a render is still owed: during a pan the picture stays at its shift until
+// the button is released.
 void Chart::OnPaint() {
     if (!m_dc) {
         return;
     }
     if (DeviceContext* dc = Host() ? Host()->GetDC() : nullptr) {
+        PrepareSurface(*this);
         dc->BitBlt(xBlit, yBlit, cxClient, cyClient, *m_dc, 0, 0);
+    }
+}
+
+void Chart::PrepareToPresent() {
+    if (m_dc) {
+        PrepareSurface(*this);
     }
 }
 

@@ -24,12 +24,15 @@ public:
     std::unique_ptr<MemoryDC> CreateCompatibleDC() override;
     std::unique_ptr<Bitmap> CreateBitmapIndirect(const BitmapInfo& bm) override;
     void BringWindowToTop() override { ++bringToTopCount_; }
+    bool IsWindowVisible() const override { return visible_; }
 
     void SetClientRect(const Rect& rc) { clientRect_ = rc; }
     void SetClientSize(int cx, int cy) { clientRect_ = Rect{0, 0, cx, cy}; }
     void SetScreenMetrics(const ScreenMetrics& screen) { screen_ = screen; }
     void FailCompatibleDC(bool fail) { failCompatibleDC_ = fail; }
     void FailBitmap(bool fail) { failBitmap_ = fail; }
+    // Visible unless told otherwise.
+    void SetVisible(bool visible) { visible_ = visible; }
 
     // Everything drawn on the window's screen.
     RecordingDC& ScreenDC() { return screenDC_; }
@@ -52,6 +55,7 @@ private:
     int getDCCount_ = 0;
     bool failCompatibleDC_ = false;
     bool failBitmap_ = false;
+    bool visible_ = true;
     RecordingDC* lastMemoryDC_ = nullptr;
     RecordingBitmap* lastBitmap_ = nullptr;
     std::vector<BitmapInfo> bitmapRequests_;

@@ -81,6 +81,9 @@ public:
     virtual std::unique_ptr<MemoryDC> CreateCompatibleDC() = 0;
     virtual std::unique_ptr<Bitmap> CreateBitmapIndirect(const BitmapInfo& bm) = 0;
     virtual void BringWindowToTop() = 0;
+    // Whether the window can be seen at all: shown, and inside a shown frame. A window that
+    // cannot be seen may put off drawing its surface until it is presented.
+    virtual bool IsWindowVisible() const { return true; }
 };
 
 // Base of a window whose messages the platform routes to these handlers.
@@ -91,6 +94,9 @@ public:
     // Called during the window's creation, once the host is attached; false refuses it.
     virtual bool OnCreateClient() { return true; }
     virtual void OnPaint() {}
+    // Called by the host right before it presents the window's screen, whether or not it asks
+    // for OnPaint: a window that put off drawing its surface draws it now.
+    virtual void PrepareToPresent() {}
     virtual void OnSize(int /*type*/, int /*cx*/, int /*cy*/) {}
     virtual void OnLButtonDown(unsigned /*flags*/, Point /*pt*/) {}
     virtual void OnMouseMove(unsigned /*flags*/, Point /*pt*/) {}

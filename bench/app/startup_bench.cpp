@@ -1,7 +1,15 @@
-// Start-up of the program offscreen: from the main frame's construction to the first presented
-// frame of all five chart windows (the task computation, five charts created and drawn, the
-// cascade, the frame shown and every chart window painted). Peers in the same run: the same
-// frame of five empty MDI windows, and the task computation alone.
+// Start-up of the program inside one process, offscreen: from the main frame's construction to
+// the first frame of all five chart windows (the task computation, five charts created, the usage
+// note, the cascade, the frame shown maximised and every chart window painted). Peers in the same
+// run: the same frame of five empty MDI windows, and the task computation alone.
+//
+// Where the measured step stops: the event loop has delivered a paint event to every chart window
+// (or empty window) and returned, so the repaint manager has painted them into the frame's backing
+// store and flushed it to the offscreen platform (a copy into its screen image). The frame's
+// destruction is not timed. The first start-up of the process is the cold figure (Qt loads its
+// fonts, styles and icons on first use, the tasks' text is shaped for the first time); it is
+// timed on its own before the benchmarks run. The whole process under an X server is measured by
+// bench/startup/run.sh.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,6 +26,8 @@
 #include <string>
 
 #include "app/main_frame.h"
+#include "app/task_windows.h"
+#include "bench/median_reporter.h"
 #include "platform/qt/qt_window_host.h"
 #include "platform/recording_message_box.h"
 #include "tasks/task_data.h"
@@ -88,47 +98,83 @@ void DeleteClosed() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Renders per start-up, summed over the five charts, of the last start-up measured.
+int renders = 0;
+
+// One start-up of the program's main frame up to the first frame of its five chart windows;
+// false on a hang. The frame is destroyed afterwards, untimed when `state` is given.
+bool StartUpOnce(benchmark::State* state) {
+    PaintWatch watch(IsChartHost);
+    auto frame = std::make_unique<velmora::CMainFrame>();
+    frame->LoadFrame();
+    frame->showMaximized();
+    const bool painted = watch.WaitFor(kWindows);
+    if (state) {
+        state->PauseTiming();
+    }
+    renders = 0;
+    for (const velmora::Chart* chart : frame->pChart) {
+        renders += chart ? chart->nRendered : 0;
+    }
+    frame.reset();
+    DeleteClosed();
+    if (state) {
+        state->ResumeTiming();
+    }
+    return painted;
+}
+
+bool EmptyFrameOnce(benchmark::State* state) {
+    PaintWatch watch(IsPlainChild);
+    auto frame = std::make_unique<QMainWindow>();
+    auto* area = new QMdiArea(frame.get());
+    frame->setCentralWidget(area);
+    for (int i = 0; i < kWindows; ++i) {
+        auto* child = new PlainChild(area);
+        child->resize(child->sizeHint());
+        QMdiSubWindow* sub = area->addSubWindow(child);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->showMaximized();
+    }
+    area->cascadeSubWindows();
+    frame->showMaximized();
+    const bool painted = watch.WaitFor(kWindows);
+    if (state) {
+        state->PauseTiming();
+    }
+    frame.reset();
+    DeleteClosed();
+    if (state) {
+        state->ResumeTiming();
+    }
+    return painted;
+}
+
+// Milliseconds of one untimed-by-the-library call of `once`: the process's first, cold one.
+double TimeOnce(bool (*once)(benchmark::State*)) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = once(nullptr);
+    const auto end = std::chrono::steady_clock::now();
+    return ok ? std::chrono::duration<double, std::milli>(end - start).count() : 0.0;
+}
+
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     velmora::RecordingMessageBox messages;
     for (auto _ : state) {
-        PaintWatch watch(IsChartHost);
-        auto frame = std::make_unique<velmora::CMainFrame>();
-        frame->LoadFrame();
-        frame->showMaximized();
-        if (!watch.WaitFor(kWindows)) {
+        if (!StartUpOnce(&state)) {
             state.SkipWithError("not every chart window was painted");
             break;
         }
-        state.PauseTiming();
-        frame.reset();
-        DeleteClosed();
-        state.ResumeTiming();
     }
+    state.counters["renders"] = renders;
 }
 
 void BM_EmptyMdiFrame(benchmark::State& state) {
     for (auto _ : state) {
-        PaintWatch watch(IsPlainChild);
-        auto frame = std::make_unique<QMainWindow>();
-        auto* area = new QMdiArea(frame.get());
-        frame->setCentralWidget(area);
-        for (int i = 0; i < kWindows; ++i) {
-            auto* child = new PlainChild(area);
-            child->resize(child->sizeHint());
-            QMdiSubWindow* sub = area->addSubWindow(child);
-            sub->setAttribute(Qt::WA_DeleteOnClose);
-            sub->showMaximized();
-        }
-        area->cascadeSubWindows();
-        frame->showMaximized();
-        if (!watch.WaitFor(kWindows)) {
+        if (!EmptyFrameOnce(&state)) {
             state.SkipWithError("not every window was painted");
             break;
         }
-        state.PauseTiming();
-        frame.reset();
-        DeleteClosed();
-        state.ResumeTiming();
     }
 }
 
@@ -141,34 +187,10 @@ void BM_ComputeTasks(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_StartUpToFirstFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_EmptyMdiFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ComputeTasks)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
-
-// Prints the results as usual and keeps the medians for the ratios.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
+// Repetitions, iterations and reporting are the flags' (--benchmark_repetitions ...).
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EmptyMdiFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ComputeTasks)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -185,19 +207,56 @@ int main(int argc, char** argv) {
     }
     qInstallMessageHandler(QuietHandler);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
+    // Repetitions of the benchmarks interleaved, so that a change of the machine's load falls on
+    // each alike; a flag given on the command line decides otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    double coldStartUp = 0.0;
+    double coldEmpty = 0.0;
+    int coldRenders = 0;
+    {
+        velmora::RecordingMessageBox messages;
+        coldStartUp = TimeOnce(StartUpOnce);
+        coldRenders = renders;
+        coldEmpty = TimeOnce(EmptyFrameOnce);
+    }
+    velmora::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto& m = reporter.medians;
-    if (m.count("BM_StartUpToFirstFrame") && m.count("BM_EmptyMdiFrame") &&
-        m.count("BM_ComputeTasks")) {
-        const double startUp = m.at("BM_StartUpToFirstFrame");
-        std::printf("start-up to the first frame of all five windows: median %.2f ms\n", startUp);
-        std::printf("  = %.2f x the same frame with five empty windows (%.2f ms)\n",
-                    startUp / m.at("BM_EmptyMdiFrame"), m.at("BM_EmptyMdiFrame"));
-        std::printf("  of which the task computation: %.3f ms (%.1f %%)\n", m.at("BM_ComputeTasks"),
-                    100.0 * m.at("BM_ComputeTasks") / startUp);
+    const double startUp = reporter.Median("BM_StartUpToFirstFrame") * 1e3;
+    const double empty = reporter.Median("BM_EmptyMdiFrame") * 1e3;
+    const double compute = reporter.Median("BM_ComputeTasks") * 1e3;
+    std::printf(
+        "\nStart-up inside the process, offscreen, up to every window's first paint flushed;"
+        " medians of the repetitions that ran, cold = the process's first\n\n");
+    std::printf("| measured | warm (median) | spread | cold (first) |\n|---|---|---|---|\n");
+    if (startUp > 0.0) {
+        std::printf(
+            "| start-up to the first frame of all five chart windows | %.2f ms | %s |"
+            " %.2f ms |\n",
+            startUp, reporter.Spread("BM_StartUpToFirstFrame").c_str(), coldStartUp);
     }
+    if (empty > 0.0) {
+        std::printf(
+            "| the same main window with five empty MDI windows (peer) | %.2f ms | %s |"
+            " %.2f ms |\n",
+            empty, reporter.Spread("BM_EmptyMdiFrame").c_str(), coldEmpty);
+    }
+    if (compute > 0.0) {
+        std::printf("| the task computation alone (34 spline calls) | %.3f ms | %s | - |\n",
+                    compute, reporter.Spread("BM_ComputeTasks").c_str());
+    }
+    if (startUp > 0.0 && empty > 0.0) {
+        std::printf("\nstart-up = %.2f x the empty frame warm, %.2f x cold\n", startUp / empty,
+                    coldEmpty > 0.0 ? coldStartUp / coldEmpty : 0.0);
+    }
+    if (startUp > 0.0 && compute > 0.0) {
+        std::printf("task computation: %.1f %% of the start-up\n", 100.0 * compute / startUp);
+    }
+    std::printf("renders per start-up (five charts; goal: 5): cold %d, warm %d\n", coldRenders,
+                renders);
     return 0;
 }

@@ -1,8 +1,21 @@
-// A pan step of a chart window at 1920 x 1080, measured up to the picture the window presents
-// (the widget's paint into an image), beside its peers in the same run: one plain block copy of
-// the same surface (the memory floor), the same step done through a screen image of the window's
-// own (fill + copy into it, then copy it out), and a full re-render. Then the off-screen memory:
-// one surface per chart, kept through resizes.
+// A pan step of a chart window at 1920 x 1080 beside its peers in the same run: one plain block
+// copy of the same surface (the memory floor), the same step done through a screen image of the
+// window's own (fill + copy into it, then copy it out), a band step, a full re-render and the
+// first picture of a new chart window. Then the off-screen memory: one surface per chart, kept
+// through resizes.
+//
+// Where each measured step stops:
+// - "widget paint": QWidget::render() into a QImage has returned; the pixels are in that image,
+//   no window system is involved.
+// - "window system": QApplication::processEvents() has returned: the repaint manager has painted
+//   the changed area into the window's backing store and flushed it to the platform. Offscreen
+//   that flush is a copy into the platform's screen image; under X11 it hands the image request to
+//   the X server without waiting for it.
+// - "X server" (only under X11, e.g. Xvfb): as "window system", then one round trip (XSync), so
+//   the server has carried out every request, the picture's included.
+// Warm figures repeat the step with the surface in the CPU caches; cold ones first sweep a buffer
+// larger than the last-level cache, untimed, so that the surface and the window's images come
+// from memory.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,12 +31,16 @@
 #include <vector>
 
 #include "app/task_windows.h"
+#include "bench/median_reporter.h"
 #include "chart/chart.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_memory_dc.h"
 #include "platform/qt/qt_window_host.h"
 #include "tasks/task_data.h"
+
+// Xlib's macros clash with Qt's names: included after Qt.
+#include <X11/Xlib.h>
 
 namespace velmora {
 namespace {
@@ -32,6 +49,28 @@ constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 // The task whose chart is panned: the 18-point polyline with both spline curves.
 constexpr int kTask = 1;
+// Half as much again as the last-level cache of the machines we measure on (32 MB).
+constexpr std::size_t kEvictBytes = std::size_t{48} << 20;
+
+// The X server's connection, or null on a platform without one (offscreen).
+Display* XDisplay() {
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+// Untimed: pushes the surface and the window's images out of the CPU caches.
+void EvictCaches(benchmark::State& state) {
+    static std::vector<unsigned char> sweep(kEvictBytes);
+    state.PauseTiming();
+    for (std::size_t i = 0; i < sweep.size(); i += 64) {
+        sweep[i] = static_cast<unsigned char>(sweep[i] + 1);
+    }
+    benchmark::ClobberMemory();
+    state.ResumeTiming();
+}
+
+enum class Cache { Warm, Cold };
 
 // One chart window filling the screen, its surface rendered, and an image the size of the
 // window that its paint presents into.
@@ -73,10 +112,13 @@ Point PanPoint(std::int64_t i) {
     return i % 2 == 0 ? Point{961, 539} : Point{960, 540};
 }
 
-void BlockCopy(benchmark::State& state) {
+void BlockCopy(benchmark::State& state, Cache cache) {
     const QImage& surface = scene->Surface().Image();
     const QRect client = scene->host->rect();
     for (auto _ : state) {
+        if (cache == Cache::Cold) {
+            EvictCaches(state);
+        }
         QPainter painter(&scene->presented);
         painter.drawImage(client, surface,
                           QRectF(client.topLeft(), client.size() * surface.devicePixelRatio()));
@@ -85,25 +127,32 @@ void BlockCopy(benchmark::State& state) {
     }
 }
 
-// How a step reaches the picture: the widget's whole paint into an image, or the window system's
-// own path (the repaint manager paints what was marked changed into the backing store and flushes
-// it).
-enum class Path { WidgetPaint, WindowSystem };
+// How a step reaches the picture (see the top of the file for where each stops): the widget's
+// whole paint into an image, the window system's own path (the repaint manager paints what was
+// marked changed into the backing store and flushes it), or that path and a round trip to the X
+// server.
+enum class Path { WidgetPaint, WindowSystem, XServer };
 
 void Present(Path path) {
     if (path == Path::WidgetPaint) {
         scene->Present();
-    } else {
-        QApplication::processEvents();
+        return;
+    }
+    QApplication::processEvents();
+    if (path == Path::XServer) {
+        XSync(XDisplay(), False);
     }
 }
 
-void PanStep(benchmark::State& state, Path path) {
+void PanStep(benchmark::State& state, Path path, Cache cache) {
     Chart& chart = scene->chart();
     chart.OnRButtonDown(MK_RBUTTON, PanPoint(1));
     Present(path);
     std::int64_t i = 0;
     for (auto _ : state) {
+        if (cache == Cache::Cold) {
+            EvictCaches(state);
+        }
         chart.OnMouseMove(MK_RBUTTON, PanPoint(i++));
         Present(path);
         benchmark::ClobberMemory();
@@ -157,77 +206,102 @@ void PanStepThroughScreenImage(benchmark::State& state) {
     }
 }
 
-void FullRerender(benchmark::State& state) {
+void FullRerender(benchmark::State& state, Cache cache) {
     Chart& chart = scene->chart();
     for (auto _ : state) {
+        if (cache == Cache::Cold) {
+            EvictCaches(state);
+        }
         chart.Draw();
         scene->Present();
         benchmark::ClobberMemory();
     }
 }
 
-// Prints the median lines and keeps each benchmark's median time per iteration.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        std::vector<Run> shown;
-        for (const Run& run : runs) {
-            std::vector<double>& times = times_[run.run_name.function_name];
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
-            }
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                shown.push_back(run);
-                std::sort(times.begin(), times.end());
-                const std::size_t mid = times.size() / 2;
-                medians_[run.run_name.function_name] =
-                    times.size() % 2 == 1 ? times[mid] : 0.5 * (times[mid - 1] + times[mid]);
-            }
-        }
-        if (!shown.empty()) {
-            ConsoleReporter::ReportRuns(shown);
-        }
+// A new chart window of the screen's size, shown: timed from building its surface (fresh memory)
+// to its first picture painted by the widget into an image. The window's creation and its
+// destruction are not timed.
+void FirstPicture(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* chart = new Chart(kTask);
+        ConfigureTaskChart(*chart, kTask, scene->data);
+        auto host = std::make_unique<QtWindowHost>(chart);
+        host->resize(scene->host->size());
+        host->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        chart->OnCreateClient();
+        host->render(&scene->presented, QPoint(), QRegion(), QWidget::DrawChildren);
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        host.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
     }
-
-    double Median(const std::string& name) const {
-        const auto it = medians_.find(name);
-        return it == medians_.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, std::vector<double>> times_;
-    std::map<std::string, double> medians_;
-};
+}
 
 void PrintRatios(const MedianReporter& r) {
     const double copy = r.Median("BlockCopy");
-    const double pan = r.Median("PanStep");
-    const double viaImage = r.Median("PanStepThroughScreenImage");
-    const double full = r.Median("FullRerender");
-    const double band = r.Median("BandStep");
-    const double panSystem = r.Median("PanStepWindowSystem");
-    const double bandSystem = r.Median("BandStepWindowSystem");
+    const double copyCold = r.Median("BlockCopyCold");
     if (copy <= 0.0) {
+        std::printf("\nno ratio table: the block copy (the peer) did not run\n");
         return;
     }
     std::printf(
-        "\nMedians at %d x %d window pixels, device pixel ratio %g, up to the presented"
-        " picture\n",
-        scene->host->width(), scene->host->height(), scene->host->devicePixelRatioF());
-    std::printf("  one block copy of the surface     %8.3f ms\n", copy * 1e3);
-    std::printf("  pan step (display list)           %8.3f ms  = %.2f block copies (goal <= 1.5)\n",
-                pan * 1e3, pan / copy);
-    std::printf("  pan step, window system's path    %8.3f ms  = %.2f block copies\n",
-                panSystem * 1e3, panSystem / copy);
-    std::printf("  band step (whole widget painted)  %8.3f ms  = %.2f block copies\n", band * 1e3,
-                band / copy);
-    std::printf("  band step, window system's path   %8.3f ms  = %.2f block copies\n",
-                bandSystem * 1e3, bandSystem / copy);
-    std::printf("  pan step through a screen image   %8.3f ms  = %.2f block copies\n",
-                viaImage * 1e3, viaImage / copy);
+        "\nMedians at %d x %d window pixels, device pixel ratio %g, platform %s; ratios to the"
+        " block copy at the same cache state\n\n",
+        scene->host->width(), scene->host->height(), scene->host->devicePixelRatioF(),
+        qPrintable(QGuiApplication::platformName()));
     std::printf(
-        "  full re-render                    %8.3f ms  = %.2f block copies, %.1f pan steps\n",
-        full * 1e3, full / copy, pan > 0.0 ? full / pan : 0.0);
+        "| step | stops at | warm | cold | warm in block copies | cold in block copies |"
+        " spread (warm) |\n|---|---|---|---|---|---|---|\n");
+    struct Row {
+        const char* label;
+        const char* stop;
+        const char* warm;
+        const char* cold;
+        const char* goal;
+    };
+    const Row rows[] = {
+        {"one block copy of the surface (peer)", "image in memory", "BlockCopy", "BlockCopyCold",
+         ""},
+        {"pan step", "widget paint", "PanStep", "PanStepCold", " (goal <= 1.5)"},
+        {"pan step", "window system", "PanStepWindowSystem", "PanStepWindowSystemCold", ""},
+        {"pan step", "X server", "PanStepXServer", "PanStepXServerCold", ""},
+        {"band step, whole widget painted", "widget paint", "BandStep", "", ""},
+        {"band step, outlines only", "window system", "BandStepWindowSystem", "", ""},
+        {"pan step through a screen image of its own", "image in memory",
+         "PanStepThroughScreenImage", "", ""},
+        {"full re-render", "widget paint", "FullRerender", "FullRerenderCold", ""},
+        {"first picture of a new chart window", "widget paint", "", "FirstPicture", ""},
+    };
+    const auto ms = [](double t) {
+        char text[32];
+        std::snprintf(text, sizeof text, t > 0.0 ? "%.3f ms" : "-", t * 1e3);
+        return std::string(t > 0.0 ? text : "-");
+    };
+    const auto times = [](double t, double peer) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", peer > 0.0 ? t / peer : 0.0);
+        return std::string(t > 0.0 && peer > 0.0 ? text : "-");
+    };
+    for (const Row& row : rows) {
+        const double warm = *row.warm ? r.Median(row.warm) : 0.0;
+        const double cold = *row.cold ? r.Median(row.cold) : 0.0;
+        if (warm <= 0.0 && cold <= 0.0) {
+            continue;
+        }
+        std::printf("| %s | %s | %s | %s | %s%s | %s | %s |\n", row.label, row.stop,
+                    ms(warm).c_str(), ms(cold).c_str(), times(warm, copy).c_str(), row.goal,
+                    times(cold, copyCold).c_str(),
+                    *row.warm ? r.Spread(row.warm).c_str() : r.Spread(row.cold).c_str());
+    }
+    const double pan = r.Median("PanStep");
+    const double full = r.Median("FullRerender");
+    if (pan > 0.0 && full > 0.0) {
+        std::printf("\na full re-render costs %.1f pan steps\n", full / pan);
+    }
 }
 
 // The surface is allocated when the window is created and kept at the screen's size through
@@ -282,25 +356,37 @@ int main(int argc, char** argv) {
     Scene s;
     scene = &s;
 
-    const auto pan = [](Path path) { return [path](benchmark::State& st) { PanStep(st, path); }; };
-    const auto band = [](Path path) {
+    using Fn = std::function<void(benchmark::State&)>;
+    const auto copy = [](Cache c) -> Fn { return [c](benchmark::State& st) { BlockCopy(st, c); }; };
+    const auto pan = [](Path path, Cache c) -> Fn {
+        return [path, c](benchmark::State& st) { PanStep(st, path, c); };
+    };
+    const auto band = [](Path path) -> Fn {
         return [path](benchmark::State& st) { BandStep(st, path); };
     };
-    using Fn = std::function<void(benchmark::State&)>;
-    for (const auto& [name, fn] : std::vector<std::pair<const char*, Fn>>{
-             {"BlockCopy", BlockCopy},
-             {"PanStep", pan(Path::WidgetPaint)},
-             {"PanStepWindowSystem", pan(Path::WindowSystem)},
-             {"BandStep", band(Path::WidgetPaint)},
-             {"BandStepWindowSystem", band(Path::WindowSystem)},
-             {"PanStepThroughScreenImage", PanStepThroughScreenImage},
-             {"FullRerender", FullRerender}}) {
-        benchmark::RegisterBenchmark(name, fn)
-            ->Repetitions(7)
-            ->ReportAggregatesOnly(false)
-            ->UseRealTime()
-            ->MinTime(0.1)
-            ->Unit(benchmark::kMillisecond);
+    const auto full = [](Cache c) -> Fn {
+        return [c](benchmark::State& st) { FullRerender(st, c); };
+    };
+    std::vector<std::pair<const char*, Fn>> steps = {
+        {"BlockCopy", copy(Cache::Warm)},
+        {"BlockCopyCold", copy(Cache::Cold)},
+        {"PanStep", pan(Path::WidgetPaint, Cache::Warm)},
+        {"PanStepCold", pan(Path::WidgetPaint, Cache::Cold)},
+        {"PanStepWindowSystem", pan(Path::WindowSystem, Cache::Warm)},
+        {"PanStepWindowSystemCold", pan(Path::WindowSystem, Cache::Cold)},
+        {"BandStep", band(Path::WidgetPaint)},
+        {"BandStepWindowSystem", band(Path::WindowSystem)},
+        {"PanStepThroughScreenImage", PanStepThroughScreenImage},
+        {"FullRerender", full(Cache::Warm)},
+        {"FullRerenderCold", full(Cache::Cold)},
+        {"FirstPicture", FirstPicture}};
+    if (XDisplay()) {
+        steps.push_back({"PanStepXServer", pan(Path::XServer, Cache::Warm)});
+        steps.push_back({"PanStepXServerCold", pan(Path::XServer, Cache::Cold)});
+    }
+    // Repetitions, minimum time and reporting are the flags' (--benchmark_repetitions ...).
+    for (const auto& [name, fn] : steps) {
+        benchmark::RegisterBenchmark(name, fn)->UseRealTime()->Unit(benchmark::kMillisecond);
     }
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -258,6 +258,9 @@ void QtWindowHost::ScreenChanged(const QRegion* area) {
 }
 
 void QtWindowHost::paintEvent(QPaintEvent* e) {
+    if (window_) {
+        window_->PrepareToPresent();
+    }
     if (!presentPending_ && window_) {
         painting_ = true;
         window_->OnPaint();

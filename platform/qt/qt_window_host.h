@@ -44,6 +44,8 @@ public:
     // chart draws in window pixels and shows sharp on a scaled screen.
     std::unique_ptr<Bitmap> CreateBitmapIndirect(const BitmapInfo& bm) override;
     void BringWindowToTop() override;
+    // Shown inside a shown frame; a minimised sub-window hides its widget.
+    bool IsWindowVisible() const override { return isVisible(); }
 
     QSize sizeHint() const override;
 

@@ -35,6 +35,7 @@ public:
         host->SetScreenMetrics(screen);
         host->FailCompatibleDC(failDC);
         host->FailBitmap(failBitmap);
+        host->SetVisible(visible);
         window->AttachHost(host.get());
         if (!window->OnCreateClient()) {
             window->AttachHost(nullptr);
@@ -54,6 +55,7 @@ public:
 
     Size client{800, 600};
     ScreenMetrics screen{1024, 768, 1, 32};
+    bool visible = true;
     bool failDC = false;
     bool failBitmap = false;
     std::string lastTitle;
@@ -138,15 +140,18 @@ TEST(ChartWindow, CreationBuildsTheSurfaceAndDrawsTheFittedView) {
     RecordingDC& surface = SurfaceOf(*chart);
     EXPECT_EQ(surface.CurrentBitmap(), host.LastBitmap());
     EXPECT_EQ(chart->pOldBitmap, nullptr);  // the default bitmap it replaced
-    // Cleared to the background once, then the first picture.
+    // The first picture is the surface's first content: its background covers the client area,
+    // and no fill of the whole surface comes before it.
     const auto& calls = surface.Calls();
-    ASSERT_GE(calls.size(), 3u);
+    ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[0].op, DcOp::SelectBitmap);
     EXPECT_EQ(calls[1].op, DcOp::FillRect);
-    EXPECT_EQ(calls[1].rc, (Rect{0, 0, 1024, 768}));
+    EXPECT_EQ(calls[1].rc, (Rect{0, 0, 800, 600}));
     EXPECT_EQ(calls[1].brush.colour, 0xD9FFFFu);
-    EXPECT_EQ(calls[2].op, DcOp::FillRect);
-    EXPECT_EQ(calls[2].rc, (Rect{0, 0, 800, 600}));
+    for (const auto& call : surface.CallsOf(DcOp::FillRect)) {
+        EXPECT_NE(call.rc, (Rect{0, 0, 1024, 768})) << "the whole surface was filled";
+    }
+    EXPECT_EQ(chart->nRendered, 1);
 
     const auto blits = host.ScreenDC().CallsOf(DcOp::BitBlt);
     ASSERT_EQ(blits.size(), 1u);
@@ -160,6 +165,98 @@ TEST(ChartWindow, CreationBuildsTheSurfaceAndDrawsTheFittedView) {
     // hand: free aspect, data 0 ... 4 by -1.25 ... 5 in 780 x 580.
     EXPECT_EQ(chart->kx, 780 / 4.0);
     EXPECT_EQ(host.Cursors(), (std::vector<Cursor>{Cursor::Wait, Cursor::Arrow}));
+}
+
+// A window that cannot be seen owes its picture until it is presented: however often the view
+// changes meanwhile, one render, of the last view, and the chart's fields end as they would have
+// with every picture rendered at once.
+TEST(ChartWindow, HiddenWindowRendersOnceWhenPresented) {
+    CurveData data;
+    TestFrame shownFrame;
+    TestFrame hiddenFrame;
+    hiddenFrame.visible = false;
+    Chart* shown = CreateChart(shownFrame, data, 1, 0);
+    Chart* hidden = CreateChart(hiddenFrame, data, 1, 0);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(hidden, nullptr);
+    // The start-up's sequence: created (fit and drawn), fitted again, cascaded, maximised.
+    for (Chart* c : {shown, hidden}) {
+        c->FitAll();
+        c->OnSize(SIZE_RESTORED, 533, 400);
+        c->ZoomIn();
+        c->OnSize(SIZE_MAXIMIZED, 800, 600);
+    }
+    EXPECT_EQ(shown->nRendered, 5);
+    EXPECT_EQ(hidden->nRendered, 0);
+    RecordingWindowHost& host = hiddenFrame.LastHost();
+    // Every Draw still copied the surface to the window at (0, 0).
+    EXPECT_EQ(host.ScreenDC().CountOf(DcOp::BitBlt), 5u);
+    ASSERT_EQ(SurfaceOf(*hidden).Calls().size(), 1u);  // only the bitmap's selection
+
+    host.SetVisible(true);
+    hidden->PrepareToPresent();
+    EXPECT_EQ(hidden->nRendered, 1);
+    hidden->PrepareToPresent();
+    hidden->OnPaint();
+    EXPECT_EQ(hidden->nRendered, 1) << "presenting again rendered again";
+
+    EXPECT_EQ(ViewOf(*hidden), ViewOf(*shown)) << Describe(ViewOf(*hidden));
+    EXPECT_EQ(hidden->strWork, shown->strWork);
+    EXPECT_EQ(hidden->xBlit, 0);
+    EXPECT_EQ(hidden->yBlit, 0);
+    // The one render draws what the last of the five drew.
+    const auto& all = SurfaceOf(*shown).Calls();
+    const auto& once = SurfaceOf(*hidden).Calls();
+    ASSERT_GT(all.size(), once.size());
+    const std::size_t offset = all.size() - (once.size() - 1);
+    for (std::size_t i = 1; i < once.size(); ++i) {
+        const DcCall& a = all[offset + i - 1];
+        const DcCall& b = once[i];
+        const bool same = a.op == b.op && a.from == b.from && a.to == b.to && a.rc == b.rc &&
+                          a.text == b.text && a.brush == b.brush && a.pen == b.pen;
+        ASSERT_TRUE(same) << "call " << i << " of the deferred picture differs";
+    }
+
+    // Visible again, a view change renders at once.
+    hidden->ZoomOut();
+    EXPECT_EQ(hidden->nRendered, 2);
+}
+
+// The surface's first content is the background, filled only where no picture covers it: for a
+// chart without arrays, once, when it is first copied to the window.
+TEST(ChartWindow, BlankSurfaceIsFilledOnlyWhenCopiedBeforeAPicture) {
+    struct Row {
+        const char* name;
+        bool arrays;
+        std::size_t wholeFills;  // fills of the whole 1024 x 768 surface
+    };
+    const Row rows[] = {{"with_arrays", true, 0}, {"without_arrays", false, 1}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TestFrame frame;
+        CurveData data;
+        auto* chart = new Chart(0);
+        if (r.arrays) {
+            chart->AddArray(&data.x, &data.y, nullptr, 0xC80000, 1, "a", 0, 0);
+        }
+        frame.pChart[0] = chart;
+        ASSERT_EQ(chart->Create("t", kStyle, kRectDefault, &frame), 1);
+        chart->Draw();
+        chart->OnPaint();
+        chart->PrepareToPresent();
+        std::size_t wholeFills = 0;
+        for (const auto& call : SurfaceOf(*chart).CallsOf(DcOp::FillRect)) {
+            if (call.rc == (Rect{0, 0, 1024, 768})) {
+                EXPECT_EQ(call.brush.colour, 0xD9FFFFu);
+                ++wholeFills;
+            }
+        }
+        EXPECT_EQ(wholeFills, r.wholeFills);
+        if (!r.arrays) {
+            // The fill comes before the first copy reaches the window.
+            EXPECT_EQ(SurfaceOf(*chart).Calls().at(1).op, DcOp::FillRect);
+        }
+    }
 }
 
 TEST(ChartWindow, BytesPerRowFollowTheScreen) {

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# bench_window under an X server of its own (Xvfb, 1920x1080x24), so that its table also has the
+# pan step up to the X server (the flush, then a round trip). Flags after the build folder go to
+# the benchmark (--benchmark_repetitions=7 ...).
+#   bench/window/run_x11.sh [BUILD_DIR] [BENCHMARK_FLAGS...]
+# Environment: CPUS (taskset CPU list for the server and the benchmark; default the last two
+# CPUs), SCREEN (default 1920x1080x24).
+set -euo pipefail
+
+build=${1:-build}
+shift || true
+screen=${SCREEN:-1920x1080x24}
+if [ -z "${CPUS:-}" ]; then
+    last=$(($(nproc) - 1))
+    CPUS=$((last > 0 ? last - 1 : 0)),$last
+fi
+bench=$build/bench/window/bench_window
+if ! command -v Xvfb >/dev/null || ! command -v taskset >/dev/null; then
+    echo "SKIP: Xvfb or taskset is not installed"
+    exit 77
+fi
+if [ ! -x "$bench" ]; then
+    echo "missing $bench: build with -DVELMORA_BENCH=ON first" >&2
+    exit 1
+fi
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+taskset -c "$CPUS" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+QT_QPA_PLATFORM=xcb taskset -c "$CPUS" "$bench" "$@"
