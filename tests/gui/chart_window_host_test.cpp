@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -51,6 +52,22 @@ std::unique_ptr<Chart> MakeChart(const Curve& curve, int bZoomXY, int bFreeAspec
     return chart;
 }
 
+// The device pixel ratio the registration runs this test at (VELMORA_EXPECT_DPR), so that a run
+// meant for a scaled screen cannot pass unscaled; 0 in a run by hand without it.
+qreal RegisteredRatio() {
+    bool ok = false;
+    const double ratio = qEnvironmentVariable("VELMORA_EXPECT_DPR").toDouble(&ok);
+    return ok ? ratio : 0.0;
+}
+
+void ExpectRegisteredRatio(const QWidget& host, const QImage& surface) {
+    const qreal want = RegisteredRatio();
+    if (want > 0) {
+        EXPECT_EQ(host.devicePixelRatioF(), want) << "the window's device pixel ratio";
+        EXPECT_EQ(surface.devicePixelRatio(), want) << "the surface's device pixel ratio";
+    }
+}
+
 // A chart window in an MDI area, created the way the frame creates one: hosted, sized, then
 // asked to build its surface.
 class HostedChart {
@@ -66,32 +83,36 @@ public:
         QApplication::processEvents();
         chart->OnCreateClient();
         QApplication::processEvents();
+        ExpectRegisteredRatio(*host, Surface());
     }
 
     const QImage& Surface() const { return static_cast<QtMemoryDC*>(chart->m_dc.get())->Image(); }
     QImage Shown() const { return host->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     qreal Ratio() const { return Surface().devicePixelRatio(); }
     // What the window system shows of the host once pending paints ran: the repaint manager paints
-    // only the areas that changed. Null where the platform's grab is not in device pixels (the
-    // offscreen platform under a scale factor).
+    // only the areas that changed. Not the widget's own paint (Shown()): that is a paint request,
+    // which has the chart paint again.
     QImage Presented() const {
         QApplication::processEvents();
+        const qreal r = Ratio();
+        const QRect client(host->mapTo(&area, QPoint(0, 0)) * r, host->size() * r);
         const QImage all = host->screen()
                                ->grabWindow(area.winId())
                                .toImage()
                                .convertToFormat(QImage::Format_RGB32);
-        const qreal r = Ratio();
-        if (all.size() != area.size() * r) {
+        if (all.size() == area.size() * r) {
+            return all.copy(client);
+        }
+        // The offscreen platform's grab of a scaled window stops at its size in window pixels.
+        // What that platform presents is the window's backing store: read it there.
+        QPaintDevice* store = area.backingStore()->paintDevice();
+        if (store->devType() != QInternal::Image) {
+            ADD_FAILURE() << "neither the grab nor the backing store shows the window";
             return QImage();
         }
-        const QPoint at = host->mapTo(&area, QPoint(0, 0)) * r;
-        return all.copy(QRect(at, host->size() * r));
-    }
-    // Presented() where the platform's grab allows it, else the widget's own paint of the
-    // picture.
-    QImage ShownBySystem() const {
-        const QImage presented = Presented();
-        return presented.isNull() ? Shown() : presented;
+        return static_cast<const QImage*>(store)
+            ->convertToFormat(QImage::Format_RGB32)
+            .copy(client);
     }
 
     Curve curve;
@@ -111,6 +132,7 @@ void SendMove(QWidget* w, QPoint pos, Qt::MouseButtons buttons, Qt::KeyboardModi
 // few differences.
 void ExpectPixels(const QImage& shown, const std::function<QRgb(int, int)>& expected,
                   const std::string& what) {
+    ASSERT_FALSE(shown.isNull()) << what << ": no picture";
     int failures = 0;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
@@ -190,9 +212,7 @@ TEST(ChartWindowHost, RubberBandInvertsExactlyAndVanishesOnRelease) {
                        : p;
         },
         "band (50, 60, 100, 100)");
-    if (!presented.isNull()) {
-        EXPECT_TRUE(presented == shown) << "the window system shows another band";
-    }
+    EXPECT_TRUE(presented == shown) << "the window system shows another band";
 
     QTest::mouseRelease(t.host, Qt::LeftButton, {}, QPoint(50, 60));
     // A counted drag in an x-only chart refits the view, which renders a new picture.
@@ -200,12 +220,9 @@ TEST(ChartWindowHost, RubberBandInvertsExactlyAndVanishesOnRelease) {
     const QImage after = t.Surface();
     ExpectPixels(
         t.Shown(), [&](int x, int y) { return after.pixel(x, y); }, "after release");
-    const QImage presentedAfter = t.Presented();
-    if (!presentedAfter.isNull()) {
-        ExpectPixels(
-            presentedAfter, [&](int x, int y) { return after.pixel(x, y); },
-            "shown by the window system after release");
-    }
+    ExpectPixels(
+        t.Presented(), [&](int x, int y) { return after.pixel(x, y); },
+        "shown by the window system after release");
 }
 
 TEST(ChartWindowHost, RightDragShowsTheShiftedPictureAndRerendersAtTheOrigin) {
@@ -245,7 +262,7 @@ TEST(ChartWindowHost, RightDragShowsTheShiftedPictureAndRerendersAtTheOrigin) {
             return surface.pixel(dx - static_cast<int>(30 * r), dy + static_cast<int>(20 * r));
         };
     };
-    const QImage preview = t.ShownBySystem();
+    const QImage preview = t.Presented();
     Snapshot(preview, "pan");
     ExpectPixels(preview, panned(true), "pan preview by (+30, -20)");
 
@@ -257,7 +274,7 @@ TEST(ChartWindowHost, RightDragShowsTheShiftedPictureAndRerendersAtTheOrigin) {
     EXPECT_EQ(t.chart->xBlit, 0);
     EXPECT_EQ(t.chart->yBlit, 0);
     const QImage rendered = t.Surface();
-    const QImage shown = t.ShownBySystem();
+    const QImage shown = t.Presented();
     Snapshot(shown, "pan-released");
     ExpectPixels(
         shown, [&](int x, int y) { return rendered.pixel(x, y); }, "after release");
@@ -374,6 +391,7 @@ TEST(ChartWindowHost, WindowLargerThanTheScreenShowsTheBackgroundBeyondTheSurfac
     const QImage shown = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage surface =
         static_cast<QtMemoryDC*>(static_cast<Chart*>(host.Window())->m_dc.get())->Image();
+    ExpectRegisteredRatio(host, surface);
     const QRgb background = host.palette().color(QPalette::Base).rgb();
     ExpectPixels(
         shown,

@@ -77,8 +77,14 @@ void ExportPictureTest::pngIsThePixelsTheWindowShows() {
     QVERIFY(frame->ExportPicture(QFile::encodeName(path)));
     QVERIFY(messages->Texts().empty());
 
-    // In device pixels, on a scaled screen too.
+    // In device pixels, on a scaled screen too. The run registered for a ratio must see it, so
+    // that the scaled run cannot pass unscaled.
     const qreal ratio = host->devicePixelRatioF();
+    bool registered = false;
+    const double expectedRatio = qEnvironmentVariable("VELMORA_EXPECT_DPR").toDouble(&registered);
+    if (registered) {
+        QCOMPARE(ratio, expectedRatio);
+    }
     QImage file;
     QVERIFY(file.load(path, "PNG"));
     QCOMPARE(file.size(), QSize(chart->cxClient, chart->cyClient) * ratio);
