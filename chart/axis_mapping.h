@@ -1,8 +1,20 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "platform/geometry.h"
+#include "platform/trunc.h"
 
 namespace velmora {
+
+// v saturated at the int range.
+inline int SaturatePixel(std::int64_t v) {
+    constexpr std::int64_t kMin = std::numeric_limits<int>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(v, kMin, kMax));
+}
 
 // The mapping of one axis between world values and pixels of the plot area, in the form both the
 // points and the ticks of a chart are placed by:
@@ -25,7 +37,11 @@ struct AxisMapping {
     static AxisMapping Vertical(const Rect& rcPlot, double yMin, double sy, double offY,
                                 double yUnit);
 
-    int Pixel(double world) const;
+    // Inline: a curve maps every one of its points.
+    int Pixel(double world) const {
+        const std::int64_t t = Trunc((world - origin) * scale + shift);
+        return SaturatePixel(nearEdge + direction * t);
+    }
     // Pixel of a label value (a world value divided by the unit).
     int LabelPixel(double label) const { return Pixel(label * unit); }
     // Width (x) or height (y) of the plot area in pixels.

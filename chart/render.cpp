@@ -1,7 +1,10 @@
 // The complete picture of a chart, drawn afresh from its fields in a fixed order of layers:
 // background, data rectangle, grid, outline, arrays, zero line, labels, captions, legend.
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <span>
 
 #include "chart/array_points.h"
 #include "chart/axis_mapping.h"
@@ -30,12 +33,48 @@ constexpr int kLegendCircleRight = 5;
 constexpr int kLegendCircleLeft = 15;
 constexpr int kLegendTextRight = 40;
 constexpr int kLegendTextDy = -7;
+// Points of a curve handed to the device context at a time.
+constexpr std::size_t kRunLength = 1024;
 
 // One point of an array on the device context; a point with a coordinate that is not finite has
 // no place there and is not drawn, nor is any line to it.
 struct PlacedPoint {
     Point p;
     bool drawable;
+};
+
+// Consecutive lines of a curve, gathered so that the device context draws them in one call: the
+// same lines, in the same order, as one MoveTo and LineTo each.
+class LineRun {
+public:
+    explicit LineRun(DeviceContext* dc) : dc_(dc) {}
+    LineRun(const LineRun&) = delete;
+    LineRun& operator=(const LineRun&) = delete;
+    ~LineRun() { Flush(); }
+
+    // The line from a to b, where a is the end of the previous line when the run is not empty.
+    void Add(Point a, Point b) {
+        if (count_ == 0) {
+            points_[count_++] = a;
+        } else if (count_ == points_.size()) {
+            const Point last = points_[count_ - 1];
+            Flush();
+            points_[count_++] = last;
+        }
+        points_[count_++] = b;
+    }
+    // Draws what has been gathered; the next line starts a new run.
+    void Flush() {
+        if (count_ >= 2) {
+            dc_->Polyline(std::span<const Point>(points_.data(), count_));
+        }
+        count_ = 0;
+    }
+
+private:
+    DeviceContext* dc_;
+    std::array<Point, kRunLength> points_;
+    std::size_t count_ = 0;
 };
 
 class ChartPainter {
@@ -73,6 +112,7 @@ private:
         }
     }
     bool DrawArray(const ChartArray& a);
+    bool DrawLines(const ChartArray& a, int last);
     void DrawLegend(int count);
 
     Chart& chart_;
@@ -89,10 +129,10 @@ bool ChartPainter::DrawArray(const ChartArray& a) {
     if (last < a.first) {
         return true;
     }
-    PlacedPoint previous = Place(a, a.first);
-    if (a.bMarkers != 0) {
-        Marker(previous, a.first);
+    if (a.bMarkers == 0) {
+        return DrawLines(a, last);
     }
+    Marker(Place(a, a.first), a.first);
     for (int j = a.first + 1; j <= last; ++j) {
         const PlacedPoint current = Place(a, j);
         bool drawPair = true;
@@ -104,19 +144,43 @@ bool ChartPainter::DrawArray(const ChartArray& a) {
             drawPair = (*a.pMask)[k] != 0 && (*a.pMask)[k - 1] != 0;
         }
         if (drawPair) {
-            if (a.bMarkers == 0) {
-                if (previous.drawable && current.drawable) {
-                    dc_->MoveTo(previous.p.x, previous.p.y);
-                    dc_->LineTo(current.p.x, current.p.y);
-                }
-            } else {
-                Marker(current, j);
-            }
+            Marker(current, j);
             if (a.pX != nullptr && j == a.first + 1) {
                 const PlacedPoint start = Place(a, a.first);
                 if (start.drawable) {
                     Circle(start.p);
                 }
+            }
+        }
+    }
+    return true;
+}
+
+// A line-style array: the line from each point to the next, and after the first line the circle
+// at the first point of a curve given by x and y vectors.
+bool ChartPainter::DrawLines(const ChartArray& a, int last) {
+    LineRun run(dc_);
+    PlacedPoint previous = Place(a, a.first);
+    for (int j = a.first + 1; j <= last; ++j) {
+        const PlacedPoint current = Place(a, j);
+        bool drawPair = true;
+        if (a.pMask != nullptr) {
+            if (static_cast<std::size_t>(j) >= a.pMask->size()) {
+                return false;
+            }
+            const auto k = static_cast<std::size_t>(j);
+            drawPair = (*a.pMask)[k] != 0 && (*a.pMask)[k - 1] != 0;
+        }
+        if (drawPair && previous.drawable && current.drawable) {
+            run.Add(previous.p, current.p);
+        } else {
+            run.Flush();
+        }
+        if (drawPair && a.pX != nullptr && j == a.first + 1) {
+            run.Flush();
+            const PlacedPoint start = Place(a, a.first);
+            if (start.drawable) {
+                Circle(start.p);
             }
         }
         previous = current;

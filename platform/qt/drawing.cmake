@@ -13,4 +13,6 @@ list(APPEND PLATFORM_QT_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/qt_painter_dc.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_painter_dc.h
     ${CMAKE_CURRENT_LIST_DIR}/qt_painter_style.h
+    ${CMAKE_CURRENT_LIST_DIR}/text_boxes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text_boxes.h
 )

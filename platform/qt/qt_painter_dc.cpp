@@ -24,8 +24,6 @@ constexpr int kClipMargin = 1024;
 // Ellipses whose box stays within this distance of the image go to QPainter as they are; larger
 // ones are scanned row by row here, as flattening a curve of that size costs without bound.
 constexpr int kEllipseLimit = 16384;
-// Text layouts kept for reuse: a chart draws a few dozen distinct labels per picture.
-constexpr std::size_t kTextCacheSize = 512;
 constexpr int kFontPixelSize = 13;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
@@ -79,7 +77,8 @@ bool ClipSegment(double xmin, double ymin, double xmax, double ymax, double& x0,
 
 }  // namespace
 
-QtPainterDC::QtPainterDC(QImage* target) : font_(DefaultFont()), metrics_(font_) {
+QtPainterDC::QtPainterDC(QImage* target)
+    : font_(DefaultFont()), metrics_(font_), boxes_(&TextBoxes::Of(font_)) {
     SetTarget(target);
 }
 
@@ -113,6 +112,7 @@ void QtPainterDC::SetTarget(QImage* target) {
 }
 
 void QtPainterDC::Flush() {
+    SettleFill();
     if (painter_.isActive()) {
         painter_.end();
     }
@@ -120,6 +120,7 @@ void QtPainterDC::Flush() {
 }
 
 void QtPainterDC::SetFastPaths(bool on) {
+    SettleFill();
     fast_ = on;
 }
 
@@ -282,19 +283,53 @@ void QtPainterDC::DrawSegment(Point a, Point b) {
 }
 
 void QtPainterDC::FillRect(const Rect& rc, const Brush& brush) {
-    Fill(rc.left, rc.top, rc.right, rc.bottom, ToQRgb(brush.colour), fast_);
+    SettleFill();
+    if (!fast_) {
+        Fill(rc.left, rc.top, rc.right, rc.bottom, ToQRgb(brush.colour), false);
+        return;
+    }
+    fill_ = PendingFill{true, rc.left, rc.top, rc.right, rc.bottom, ToQRgb(brush.colour)};
+}
+
+void QtPainterDC::SettleFill() {
+    if (fill_.pending) {
+        fill_.pending = false;
+        Fill(fill_.left, fill_.top, fill_.right, fill_.bottom, fill_.rgb, true);
+    }
+}
+
+// The fill less the box: the strips above and below it, then those left and right of it.
+void QtPainterDC::SettleFillAround(i64 left, i64 top, i64 right, i64 bottom) {
+    if (!fill_.pending) {
+        return;
+    }
+    fill_.pending = false;
+    const PendingFill& f = fill_;
+    const i64 t = std::clamp(top, f.top, f.bottom);
+    const i64 b = std::clamp(bottom, t, f.bottom);
+    const i64 l = std::clamp(left, f.left, f.right);
+    const i64 r = std::clamp(right, l, f.right);
+    Fill(f.left, f.top, f.right, t, f.rgb, true);
+    Fill(f.left, b, f.right, f.bottom, f.rgb, true);
+    Fill(f.left, t, l, b, f.rgb, true);
+    Fill(r, t, f.right, b, f.rgb, true);
 }
 
 void QtPainterDC::Rectangle(int left, int top, int right, int bottom) {
     Rect rc{left, top, right, bottom};
     rc.Normalize();
-    if (rc.IsEmpty() || !Begin()) {
-        return;
-    }
     const i64 l = rc.left;
     const i64 t = rc.top;
     const i64 r = rc.right;
     const i64 b = rc.bottom;
+    if (!rc.IsEmpty() && IsThin(*pen_)) {
+        SettleFillAround(l, t, r, b);
+    } else {
+        SettleFill();
+    }
+    if (rc.IsEmpty() || !Begin()) {
+        return;
+    }
     if (IsThin(*pen_)) {
         // Four 1-pixel fills: QPainter's own outline loses a corner pixel when the rectangle is
         // clipped, and with a device pixel ratio fills cover whole window pixels.
@@ -322,6 +357,7 @@ void QtPainterDC::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void QtPainterDC::Ellipse(int left, int top, int right, int bottom) {
+    SettleFill();
     Rect rc{left, top, right, bottom};
     rc.Normalize();
     if (rc.IsEmpty()) {
@@ -416,9 +452,65 @@ void QtPainterDC::MoveTo(int x, int y) {
 }
 
 void QtPainterDC::LineTo(int x, int y) {
+    SettleFill();
     const Point from = pos_;
     pos_ = Point{x, y};
     DrawSegment(from, pos_);
+}
+
+// The same pixels as MoveTo and LineTo for each pair of neighbours, without a call per line for
+// the common case of a thin pen inside the image.
+void QtPainterDC::Polyline(std::span<const Point> points) {
+    if (points.size() < 2) {
+        return;
+    }
+    SettleFill();
+    pos_ = points.back();
+    if (!fast_ || !UnitScale() || !IsThin(*pen_) || !Begin()) {
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            DrawSegment(points[i - 1], points[i]);
+        }
+        return;
+    }
+    const QRgb rgb = ToQRgb(pen_->colour);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Point a = points[i - 1];
+        const Point b = points[i];
+        if (a == b) {
+            continue;
+        }
+        if (Inside(a) && Inside(b)) {
+            DrawInsideSegment(a, b, rgb);
+        } else {
+            DrawSegment(a, b);
+        }
+    }
+}
+
+// Inside the image no clipping changes the line, and its ends are whole pixels: 26.6 fixed point
+// is the coordinate times 64.
+void QtPainterDC::DrawInsideSegment(Point a, Point b, QRgb rgb) {
+    if (a.y == b.y) {
+        const int from = a.x < b.x ? a.x : b.x + 1;
+        const int to = a.x < b.x ? b.x : a.x + 1;
+        QRgb* row = reinterpret_cast<QRgb*>(bits_ + a.y * stride_);
+        std::fill(row + from, row + to, rgb);
+        return;
+    }
+    if (a.x == b.x) {
+        const int from = a.y < b.y ? a.y : b.y + 1;
+        const int to = a.y < b.y ? b.y : a.y + 1;
+        uchar* p = bits_ + from * stride_ + a.x * 4;
+        for (int y = from; y < to; ++y, p += stride_) {
+            *reinterpret_cast<QRgb*>(p) = rgb;
+        }
+        return;
+    }
+    const QRgb endBefore = Pixel(b);
+    CosmeticLine(bits_, stride_, width_, height_)
+        .DrawFixed(a.x * 64, a.y * 64, b.x * 64, b.y * 64, rgb);
+    SetPixel(b, endBefore);
+    SetPixel(a, rgb);
 }
 
 void QtPainterDC::SetTextAlign(TextAlign align) {
@@ -429,72 +521,13 @@ Size QtPainterDC::TextExtent(std::string_view utf8) const {
     return Size{metrics_.horizontalAdvance(FromUtf8(utf8)), metrics_.height()};
 }
 
-const QtPainterDC::CachedText& QtPainterDC::Cached(std::string_view utf8) {
-    const std::string key(utf8);
-    auto it = textCache_.find(key);
-    if (it != textCache_.end()) {
-        return it->second;
-    }
-    if (textCache_.size() >= kTextCacheSize) {
-        textCache_.clear();
-    }
-    const QString text = FromUtf8(utf8);
-    CachedText entry;
-    entry.text = QStaticText(text);
-    entry.text.setTextFormat(Qt::PlainText);
-    entry.text.prepare(QTransform(), font_);
-    entry.width = metrics_.horizontalAdvance(text);
-    MakeTextBox(&entry);
-    return textCache_.emplace(key, std::move(entry)).first->second;
-}
-
-// Drawn over two different backgrounds as TextOut draws it: if nothing outside the box differs
-// from its background, the box alone is the text's picture.
-void QtPainterDC::MakeTextBox(CachedText* entry) const {
-    constexpr int kMargin = 16;
-    const int w = entry->width;
-    const int h = metrics_.height();
-    if (w <= 0 || h <= 0) {
-        return;
-    }
-    const QRgb backgrounds[2] = {qRgb(1, 2, 3), qRgb(253, 252, 251)};
-    QImage images[2];
-    for (int i = 0; i < 2; ++i) {
-        images[i] = QImage(w + 2 * kMargin, h + 2 * kMargin, QImage::Format_RGB32);
-        images[i].fill(backgrounds[i]);
-        QPainter p(&images[i]);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setFont(font_);
-        p.fillRect(QRect(kMargin, kMargin, w, h), QColor(kWhite));
-        p.setPen(QPen(Qt::black));
-        p.drawStaticText(QPointF(kMargin, kMargin), entry->text);
-    }
-    for (int y = 0; y < images[0].height(); ++y) {
-        const QRgb* a = reinterpret_cast<const QRgb*>(images[0].constScanLine(y));
-        const QRgb* b = reinterpret_cast<const QRgb*>(images[1].constScanLine(y));
-        for (int x = 0; x < images[0].width(); ++x) {
-            const bool inBox = x >= kMargin && x < kMargin + w && y >= kMargin && y < kMargin + h;
-            if (inBox ? a[x] != b[x] : a[x] != backgrounds[0] || b[x] != backgrounds[1]) {
-                return;
-            }
-        }
-    }
-    entry->box.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(entry->box.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w),
-                    images[0].constScanLine(kMargin + y) + kMargin * 4,
-                    static_cast<std::size_t>(w) * 4);
-    }
-    entry->boxOnly = true;
-}
-
 void QtPainterDC::TextOut(int x, int y, std::string_view utf8) {
+    SettleFill();
     if (utf8.empty() || !Begin()) {
         return;
     }
-    const CachedText* cached = fast_ ? &Cached(utf8) : nullptr;
-    const QString text = fast_ ? QString() : FromUtf8(utf8);
-    const int width = fast_ ? cached->width : metrics_.horizontalAdvance(text);
+    const TextBoxes::Box* cached = fast_ ? &boxes_->Get(utf8) : nullptr;
+    const int width = fast_ ? cached->width : metrics_.horizontalAdvance(FromUtf8(utf8));
     const int height = metrics_.height();
     i64 left = x;
     if (align_ == TextAlign::Center) {
@@ -510,7 +543,7 @@ void QtPainterDC::TextOut(int x, int y, std::string_view utf8) {
         left + width <= width_ && top + height <= height_) {
         for (int row = 0; row < height; ++row) {
             std::memcpy(bits_ + (top + row) * stride_ + left * 4,
-                        cached->box.data() +
+                        cached->pixels.data() +
                             static_cast<std::size_t>(row) * static_cast<std::size_t>(width),
                         static_cast<std::size_t>(width) * 4);
         }
@@ -518,16 +551,13 @@ void QtPainterDC::TextOut(int x, int y, std::string_view utf8) {
     }
     Fill(left, top, left + width, top + height, kWhite, fast_);
     UseTextPen();
-    if (fast_) {
-        painter_.drawStaticText(QPointF(static_cast<qreal>(left), static_cast<qreal>(top)),
-                                cached->text);
-    } else {
-        painter_.drawText(
-            QPointF(static_cast<qreal>(left), static_cast<qreal>(top + metrics_.ascent())), text);
-    }
+    painter_.drawText(
+        QPointF(static_cast<qreal>(left), static_cast<qreal>(top + metrics_.ascent())),
+        FromUtf8(utf8));
 }
 
 void QtPainterDC::BitBlt(int x, int y, int cx, int cy, const MemoryDC& src, int xSrc, int ySrc) {
+    SettleFill();
     const auto* memory = dynamic_cast<const QtMemoryDC*>(&src);
     if (memory == nullptr || cx <= 0 || cy <= 0) {
         return;
@@ -635,6 +665,7 @@ void QtPainterDC::XorOutline(const Rect& rc, Size sz, QRgb pattern) {
 
 void QtPainterDC::DrawDragRect(const Rect& rc, Size sz, const Rect* last, Size szLast,
                                const Brush& brush) {
+    SettleFill();
     if (!Begin()) {
         return;
     }

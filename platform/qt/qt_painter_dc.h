@@ -6,14 +6,12 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
-#include <QStaticText>
 #include <cstdint>
-#include <string>
-#include <unordered_map>
-#include <vector>
+#include <span>
 
 #include "platform/device_context.h"
 #include "platform/qt/ellipse_stamps.h"
+#include "platform/qt/text_boxes.h"
 
 namespace velmora {
 
@@ -27,10 +25,11 @@ namespace velmora {
 // a way that leaves the pixels inside the image as they would be unclipped.
 //
 // With fast paths on (the default) 1-pixel lines, fills, rectangle outlines and block copies write
-// the pixels directly, small ellipses and text boxes are copied from a picture drawn once, and text
-// layouts are reused; the result is the same, pixel for pixel, as with fast paths off, where each
-// call goes straight to QPainter. (QPainter's polyline would be cheaper than its separate lines
-// but differs from them at the joints.)
+// the pixels directly, small ellipses and text boxes are copied from a picture drawn once (the
+// text boxes shared by every surface of the process), a run of 1-pixel lines is drawn in one loop,
+// and a fill that a rectangle then covers is left out under the rectangle; the result is the same,
+// pixel for pixel, as with fast paths off, where each call goes straight to QPainter. (QPainter's
+// polyline would be cheaper than its separate lines but differs from them at the joints.)
 //
 // With a device pixel ratio r on the image, coordinates stay in window pixels and a window pixel
 // is r x r device pixels; lines are drawn r device pixels wide, centred on the pixels they cover.
@@ -62,6 +61,7 @@ public:
     void Ellipse(int left, int top, int right, int bottom) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void Polyline(std::span<const Point> points) override;
     void SetTextAlign(TextAlign align) override;
     void TextOut(int x, int y, std::string_view utf8) override;
     void BitBlt(int x, int y, int cx, int cy, const MemoryDC& src, int xSrc, int ySrc) override;
@@ -69,13 +69,15 @@ public:
                       const Brush& brush) override;
 
 private:
-    // A text's layout and, where its glyphs stay inside its box, the box's finished pixels, which
-    // are then the same wherever the text is drawn.
-    struct CachedText {
-        QStaticText text;
-        int width = 0;
-        bool boxOnly = false;
-        std::vector<QRgb> box;
+    // A fill waiting for the next call: when that is a rectangle with a 1-pixel outline, which
+    // covers every pixel of its box, the fill is drawn only around it.
+    struct PendingFill {
+        bool pending = false;
+        std::int64_t left = 0;
+        std::int64_t top = 0;
+        std::int64_t right = 0;
+        std::int64_t bottom = 0;
+        QRgb rgb = 0;
     };
 
     bool Begin();
@@ -95,10 +97,14 @@ private:
     bool ClipForPainter(Point a, Point b, QLineF* line) const;
     void StrokeLine(Point a, Point b);
     void DrawSegment(Point a, Point b);
+    // DrawSegment's pixels for a 1-pixel pen at unit scale, both ends inside the image, a != b.
+    void DrawInsideSegment(Point a, Point b, QRgb rgb);
+    // Draws the pending fill, less the box [left, right) x [top, bottom) when one is given.
+    void SettleFill();
+    void SettleFillAround(std::int64_t left, std::int64_t top, std::int64_t right,
+                          std::int64_t bottom);
     void DrawHugeEllipse(std::int64_t left, std::int64_t top, std::int64_t right,
                          std::int64_t bottom);
-    const CachedText& Cached(std::string_view utf8);
-    void MakeTextBox(CachedText* entry) const;
     void XorOutline(const Rect& rc, Size sz, QRgb pattern);
     void XorDeviceRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                        QRgb pattern);
@@ -119,9 +125,11 @@ private:
     TextAlign align_ = TextAlign::Left;
     Point pos_;
 
+    PendingFill fill_;
+
     QFont font_;
     QFontMetrics metrics_;
-    std::unordered_map<std::string, CachedText> textCache_;
+    TextBoxes* boxes_;
     EllipseStamps stamps_;
 };
 
