@@ -112,7 +112,7 @@ void QtPainterDC::SetTarget(QImage* target) {
 }
 
 void QtPainterDC::Flush() {
-    SettleFill();
+    SettleFills();
     if (painter_.isActive()) {
         painter_.end();
     }
@@ -120,7 +120,7 @@ void QtPainterDC::Flush() {
 }
 
 void QtPainterDC::SetFastPaths(bool on) {
-    SettleFill();
+    SettleFills();
     fast_ = on;
 }
 
@@ -186,6 +186,14 @@ void QtPainterDC::Fill(i64 left, i64 top, i64 right, i64 bottom, QRgb rgb, bool 
         static_assert(sizeof(wchar_t) == sizeof(QRgb));
         const auto unit = static_cast<wchar_t>(rgb);
         const auto count = static_cast<std::size_t>(right - left);
+        if (count == 1) {
+            // A vertical line: a call per pixel would cost more than the pixel.
+            uchar* p = bits_ + top * stride_ + left * 4;
+            for (i64 y = top; y < bottom; ++y, p += stride_) {
+                *reinterpret_cast<QRgb*>(p) = rgb;
+            }
+            return;
+        }
         for (i64 y = top; y < bottom; ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * stride_);
             std::wmemset(reinterpret_cast<wchar_t*>(row + left), unit, count);
@@ -197,16 +205,16 @@ void QtPainterDC::Fill(i64 left, i64 top, i64 right, i64 bottom, QRgb rgb, bool 
                       QColor(rgb));
 }
 
-void QtPainterDC::FillAxisLine(Point a, Point b, bool direct) {
+void QtPainterDC::FillAxisLine(Point a, Point b) {
     const QRgb rgb = ToQRgb(pen_->colour);
     if (a.y == b.y) {
         const i64 from = a.x < b.x ? a.x : i64{b.x} + 1;
         const i64 to = a.x < b.x ? b.x : i64{a.x} + 1;
-        Fill(from, a.y, to, i64{a.y} + 1, rgb, direct);
+        FillRun(from, a.y, to, i64{a.y} + 1, rgb);
     } else {
         const i64 from = a.y < b.y ? a.y : i64{b.y} + 1;
         const i64 to = a.y < b.y ? b.y : i64{a.y} + 1;
-        Fill(a.x, from, i64{a.x} + 1, to, rgb, direct);
+        FillRun(a.x, from, i64{a.x} + 1, to, rgb);
     }
 }
 
@@ -249,14 +257,17 @@ void QtPainterDC::DrawSegment(Point a, Point b) {
     if (a == b || !Begin()) {
         return;
     }
+    const bool axis = a.x == b.x || a.y == b.y;
+    if (!(axis && IsThin(*pen_) && Queueing())) {
+        SettleFills();
+    }
     if (!IsThin(*pen_)) {
         StrokeLine(a, b);
         return;
     }
-    const bool axis = a.x == b.x || a.y == b.y;
     if (!UnitScale() || (fast_ && axis)) {
         if (axis) {
-            FillAxisLine(a, b, fast_);
+            FillAxisLine(a, b);
         } else {
             StrokeLine(a, b);
         }
@@ -283,36 +294,36 @@ void QtPainterDC::DrawSegment(Point a, Point b) {
 }
 
 void QtPainterDC::FillRect(const Rect& rc, const Brush& brush) {
-    SettleFill();
-    if (!fast_) {
-        Fill(rc.left, rc.top, rc.right, rc.bottom, ToQRgb(brush.colour), false);
-        return;
-    }
-    fill_ = PendingFill{true, rc.left, rc.top, rc.right, rc.bottom, ToQRgb(brush.colour)};
+    FillRun(rc.left, rc.top, rc.right, rc.bottom, ToQRgb(brush.colour));
 }
 
-void QtPainterDC::SettleFill() {
-    if (fill_.pending) {
-        fill_.pending = false;
-        Fill(fill_.left, fill_.top, fill_.right, fill_.bottom, fill_.rgb, true);
-    }
-}
-
-// The fill less the box: the strips above and below it, then those left and right of it.
-void QtPainterDC::SettleFillAround(i64 left, i64 top, i64 right, i64 bottom) {
-    if (!fill_.pending) {
+void QtPainterDC::FillRun(i64 left, i64 top, i64 right, i64 bottom, QRgb rgb) {
+    if (!Queueing()) {
+        Fill(left, top, right, bottom, rgb, fast_);
         return;
     }
-    fill_.pending = false;
-    const PendingFill& f = fill_;
-    const i64 t = std::clamp(top, f.top, f.bottom);
-    const i64 b = std::clamp(bottom, t, f.bottom);
-    const i64 l = std::clamp(left, f.left, f.right);
-    const i64 r = std::clamp(right, l, f.right);
-    Fill(f.left, f.top, f.right, t, f.rgb, true);
-    Fill(f.left, b, f.right, f.bottom, f.rgb, true);
-    Fill(f.left, t, l, b, f.rgb, true);
-    Fill(r, t, f.right, b, f.rgb, true);
+    left = std::max<i64>(left, 0);
+    top = std::max<i64>(top, 0);
+    right = std::min<i64>(right, width_);
+    bottom = std::min<i64>(bottom, height_);
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    if (queue_.Full()) {
+        SettleFills();
+    }
+    queue_.Add(left, top, right, bottom, rgb);
+}
+
+void QtPainterDC::SettleFills() {
+    if (queue_.Empty()) {
+        return;
+    }
+    if (Begin()) {
+        queue_.Draw(bits_, stride_);
+    } else {
+        queue_.Clear();
+    }
 }
 
 void QtPainterDC::Rectangle(int left, int top, int right, int bottom) {
@@ -322,23 +333,25 @@ void QtPainterDC::Rectangle(int left, int top, int right, int bottom) {
     const i64 t = rc.top;
     const i64 r = rc.right;
     const i64 b = rc.bottom;
-    if (!rc.IsEmpty() && IsThin(*pen_)) {
-        SettleFillAround(l, t, r, b);
-    } else {
-        SettleFill();
+    if (!IsThin(*pen_)) {
+        SettleFills();
     }
     if (rc.IsEmpty() || !Begin()) {
         return;
     }
     if (IsThin(*pen_)) {
         // Four 1-pixel fills: QPainter's own outline loses a corner pixel when the rectangle is
-        // clipped, and with a device pixel ratio fills cover whole window pixels.
+        // clipped, and with a device pixel ratio fills cover whole window pixels. Together with
+        // the interior they cover the whole box, so nothing kept under it needs drawing.
+        if (Queueing()) {
+            queue_.Cover(l, t, r, b);
+        }
         const QRgb rgb = ToQRgb(pen_->colour);
-        Fill(l + 1, t + 1, r - 1, b - 1, kWhite, fast_);
-        Fill(l, t, r, t + 1, rgb, fast_);
-        Fill(l, b - 1, r, b, rgb, fast_);
-        Fill(l, t + 1, l + 1, b - 1, rgb, fast_);
-        Fill(r - 1, t + 1, r, b - 1, rgb, fast_);
+        FillRun(l + 1, t + 1, r - 1, b - 1, kWhite);
+        FillRun(l, t, r, t + 1, rgb);
+        FillRun(l, b - 1, r, b, rgb);
+        FillRun(l, t + 1, l + 1, b - 1, rgb);
+        FillRun(r - 1, t + 1, r, b - 1, rgb);
         return;
     }
     // Sides far outside the image are moved to just outside it, which leaves every pixel inside
@@ -357,7 +370,7 @@ void QtPainterDC::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void QtPainterDC::Ellipse(int left, int top, int right, int bottom) {
-    SettleFill();
+    SettleFills();
     Rect rc{left, top, right, bottom};
     rc.Normalize();
     if (rc.IsEmpty()) {
@@ -452,7 +465,6 @@ void QtPainterDC::MoveTo(int x, int y) {
 }
 
 void QtPainterDC::LineTo(int x, int y) {
-    SettleFill();
     const Point from = pos_;
     pos_ = Point{x, y};
     DrawSegment(from, pos_);
@@ -464,7 +476,7 @@ void QtPainterDC::Polyline(std::span<const Point> points) {
     if (points.size() < 2) {
         return;
     }
-    SettleFill();
+    SettleFills();
     pos_ = points.back();
     if (!fast_ || !UnitScale() || !IsThin(*pen_) || !Begin()) {
         for (std::size_t i = 1; i < points.size(); ++i) {
@@ -522,7 +534,7 @@ Size QtPainterDC::TextExtent(std::string_view utf8) const {
 }
 
 void QtPainterDC::TextOut(int x, int y, std::string_view utf8) {
-    SettleFill();
+    SettleFills();
     if (utf8.empty() || !Begin()) {
         return;
     }
@@ -557,7 +569,7 @@ void QtPainterDC::TextOut(int x, int y, std::string_view utf8) {
 }
 
 void QtPainterDC::BitBlt(int x, int y, int cx, int cy, const MemoryDC& src, int xSrc, int ySrc) {
-    SettleFill();
+    SettleFills();
     const auto* memory = dynamic_cast<const QtMemoryDC*>(&src);
     if (memory == nullptr || cx <= 0 || cy <= 0) {
         return;
@@ -665,7 +677,7 @@ void QtPainterDC::XorOutline(const Rect& rc, Size sz, QRgb pattern) {
 
 void QtPainterDC::DrawDragRect(const Rect& rc, Size sz, const Rect* last, Size szLast,
                                const Brush& brush) {
-    SettleFill();
+    SettleFills();
     if (!Begin()) {
         return;
     }

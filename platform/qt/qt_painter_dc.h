@@ -11,6 +11,7 @@
 
 #include "platform/device_context.h"
 #include "platform/qt/ellipse_stamps.h"
+#include "platform/qt/fill_queue.h"
 #include "platform/qt/text_boxes.h"
 
 namespace velmora {
@@ -27,7 +28,8 @@ namespace velmora {
 // With fast paths on (the default) 1-pixel lines, fills, rectangle outlines and block copies write
 // the pixels directly, small ellipses and text boxes are copied from a picture drawn once (the
 // text boxes shared by every surface of the process), a run of 1-pixel lines is drawn in one loop,
-// and a fill that a rectangle then covers is left out under the rectangle; the result is the same,
+// fills and 1-pixel horizontal and vertical lines are kept and written row by row, leaving
+// out what a rectangle drawn over them covers; the result is the same,
 // pixel for pixel, as with fast paths off, where each call goes straight to QPainter. (QPainter's
 // polyline would be cheaper than its separate lines but differs from them at the joints.)
 //
@@ -69,17 +71,6 @@ public:
                       const Brush& brush) override;
 
 private:
-    // A fill waiting for the next call: when that is a rectangle with a 1-pixel outline, which
-    // covers every pixel of its box, the fill is drawn only around it.
-    struct PendingFill {
-        bool pending = false;
-        std::int64_t left = 0;
-        std::int64_t top = 0;
-        std::int64_t right = 0;
-        std::int64_t bottom = 0;
-        QRgb rgb = 0;
-    };
-
     bool Begin();
     void ApplyPen();
     void UseTextPen();
@@ -91,18 +82,21 @@ private:
     // Fills [left, right) x [top, bottom), clipped to the image; direct writes only in fast mode.
     void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
               QRgb rgb, bool direct);
+    // Fills kept in the queue: in fast mode at unit scale, where the pixels are written directly.
+    bool Queueing() const { return fast_ && UnitScale(); }
+    // As Fill, but kept in the queue when queueing.
+    void FillRun(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                 QRgb rgb);
+    // Draws the fills kept so far; every drawing that is not a fill calls it first.
+    void SettleFills();
     // The pixels of a 1-pixel horizontal or vertical line from a to before b.
-    void FillAxisLine(Point a, Point b, bool direct);
+    void FillAxisLine(Point a, Point b);
     // The line a-b clipped for QPainter; false when nothing of it can show.
     bool ClipForPainter(Point a, Point b, QLineF* line) const;
     void StrokeLine(Point a, Point b);
     void DrawSegment(Point a, Point b);
     // DrawSegment's pixels for a 1-pixel pen at unit scale, both ends inside the image, a != b.
     void DrawInsideSegment(Point a, Point b, QRgb rgb);
-    // Draws the pending fill, less the box [left, right) x [top, bottom) when one is given.
-    void SettleFill();
-    void SettleFillAround(std::int64_t left, std::int64_t top, std::int64_t right,
-                          std::int64_t bottom);
     void DrawHugeEllipse(std::int64_t left, std::int64_t top, std::int64_t right,
                          std::int64_t bottom);
     void XorOutline(const Rect& rc, Size sz, QRgb pattern);
@@ -125,7 +119,7 @@ private:
     TextAlign align_ = TextAlign::Left;
     Point pos_;
 
-    PendingFill fill_;
+    FillQueue queue_;
 
     QFont font_;
     QFontMetrics metrics_;
