@@ -13,6 +13,11 @@ constexpr std::size_t kMaxStamps = 64;
 
 }  // namespace
 
+EllipseStamps& EllipseStamps::Shared() {
+    static EllipseStamps stamps;
+    return stamps;
+}
+
 const EllipseStamps::Stamp& EllipseStamps::Get(int w, int h, const Pen& pen) {
     const auto key = std::make_tuple(w, h, pen.width, pen.colour);
     auto it = stamps_.find(key);

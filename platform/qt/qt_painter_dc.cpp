@@ -78,7 +78,10 @@ bool ClipSegment(double xmin, double ymin, double xmax, double ymax, double& x0,
 }  // namespace
 
 QtPainterDC::QtPainterDC(QImage* target)
-    : font_(DefaultFont()), metrics_(font_), boxes_(&TextBoxes::Of(font_)) {
+    : font_(DefaultFont()),
+      metrics_(font_),
+      boxes_(&TextBoxes::Of(font_)),
+      stamps_(EllipseStamps::Shared()) {
     SetTarget(target);
 }
 

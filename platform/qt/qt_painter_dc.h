@@ -124,7 +124,7 @@ private:
     QFont font_;
     QFontMetrics metrics_;
     TextBoxes* boxes_;
-    EllipseStamps stamps_;
+    EllipseStamps& stamps_;
 };
 
 }  // namespace velmora
