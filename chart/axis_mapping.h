@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -55,6 +56,13 @@ struct AxisMapping {
     bool BeyondFarEdge(int pixel) const;
     bool Inside(int pixel) const;
 };
+
+// The points (x.Pixel(xs[k]), y.Pixel(ys[k])) for k < n, two at a time where the processor
+// offers it (SSE2 is part of every x86-64): a curve maps every one of its points. Each step is
+// Pixel's own in IEEE arithmetic, or exact (the truncated value and the edge are integers far
+// below 2^53), so the points are Pixel's.
+void MapPoints(const AxisMapping& x, const AxisMapping& y, const double* xs, const double* ys,
+               Point* out, std::size_t n);
 
 // a + b, saturated at the int range.
 int AddPixels(int a, int b);

@@ -225,8 +225,10 @@ void BM_CurveFrame(benchmark::State& state) {
     }
 }
 
-// The floor of drawing a curve: each point mapped as the chart maps it, one pixel written.
+// The floor of drawing a curve: each point mapped as the chart maps it (MapPoints, in blocks as
+// the chart maps them), one pixel written.
 void BM_MapAndPlot(benchmark::State& state) {
+    constexpr std::size_t kBlock = 1024;
     CurveChart& curve = Curve(static_cast<int>(state.range(0)));
     velmora::Chart& c = curve.GetChart();
     const auto mx =
@@ -238,35 +240,38 @@ void BM_MapAndPlot(benchmark::State& state) {
     const qsizetype stride = img.bytesPerLine();
     const std::vector<double>& xs = curve.X();
     const std::vector<double>& ys = curve.Y();
+    std::vector<velmora::Point> points(kBlock);
     for (auto _ : state) {
-        for (std::size_t i = 0; i < xs.size(); ++i) {
-            const int px = std::clamp(mx.Pixel(xs[i]), 0, kWidth - 1);
-            const int py = std::clamp(my.Pixel(ys[i]), 0, kHeight - 1);
-            reinterpret_cast<QRgb*>(bits + py * stride)[px] = 0xFFC80000u;
+        for (std::size_t from = 0; from < xs.size(); from += kBlock) {
+            const std::size_t n = std::min(kBlock, xs.size() - from);
+            velmora::MapPoints(mx, my, xs.data() + from, ys.data() + from, points.data(), n);
+            for (std::size_t k = 0; k < n; ++k) {
+                const int px = std::clamp(points[k].x, 0, kWidth - 1);
+                const int py = std::clamp(points[k].y, 0, kHeight - 1);
+                reinterpret_cast<QRgb*>(bits + py * stride)[px] = 0xFFC80000u;
+            }
         }
         benchmark::ClobberMemory();
     }
 }
 
-BENCHMARK(BM_Memset)->Unit(benchmark::kMillisecond)->MinTime(0.05);
-BENCHMARK(BM_RenderCold)->DenseRange(0, kTasks - 1)->Unit(benchmark::kMillisecond)->MinTime(0.05);
-BENCHMARK(BM_RenderFirst)->DenseRange(0, kTasks - 1)->Unit(benchmark::kMillisecond)->MinTime(0.05);
-BENCHMARK(BM_Render)->DenseRange(0, kTasks - 1)->Unit(benchmark::kMillisecond)->MinTime(0.05);
-BENCHMARK(BM_RenderPlain)->DenseRange(0, kTasks - 1)->Unit(benchmark::kMillisecond)->MinTime(0.05);
-BENCHMARK(BM_TickPlans)->DenseRange(0, kTasks - 1)->Unit(benchmark::kMicrosecond)->MinTime(0.02);
-BENCHMARK(BM_CurveFrame)->Unit(benchmark::kMillisecond)->MinTime(0.05);
+BENCHMARK(BM_Memset)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderCold)->DenseRange(0, kTasks - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFirst)->DenseRange(0, kTasks - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render)->DenseRange(0, kTasks - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPlain)->DenseRange(0, kTasks - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickPlans)->DenseRange(0, kTasks - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CurveFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Curve)
     ->Arg(kCurvePoints[0])
     ->Arg(kCurvePoints[1])
     ->Arg(kCurvePoints[2])
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.1);
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapAndPlot)
     ->Arg(kCurvePoints[0])
     ->Arg(kCurvePoints[1])
     ->Arg(kCurvePoints[2])
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.1);
+    ->Unit(benchmark::kMillisecond);
 
 // Keeps, per benchmark, the real time of every repetition (ns), or the median aggregate when
 // only aggregates are reported.

@@ -488,12 +488,20 @@ void QtPainterDC::Polyline(std::span<const Point> points) {
         return;
     }
     const QRgb rgb = ToQRgb(pen_->colour);
+    // A curve of many points repeats a pixel far more often than it moves: skipped by comparing
+    // a point's two coordinates at once.
+    const auto bits = [](Point p) {
+        std::uint64_t v = 0;
+        std::memcpy(&v, &p, sizeof p);
+        return v;
+    };
+    static_assert(sizeof(Point) == sizeof(std::uint64_t));
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const Point a = points[i - 1];
-        const Point b = points[i];
-        if (a == b) {
+        if (bits(points[i - 1]) == bits(points[i])) {
             continue;
         }
+        const Point a = points[i - 1];
+        const Point b = points[i];
         if (Inside(a) && Inside(b)) {
             DrawInsideSegment(a, b, rgb);
         } else {
