@@ -81,7 +81,7 @@ def cell(stat, digits=2):
 
 
 def verdict(stat, limit):
-    if stat is None:
+    if stat is None or limit is None:
         return ""
     return "met" if stat[0] <= limit else "missed"
 
@@ -102,7 +102,7 @@ def print_goals(binaries):
     for task in range(5):
         row(f"Task {task} chart, first render of a process (cold) ÷ memset",
             over_rounds(render, ratio(f"BM_RenderCold/{task}", "BM_Memset")), "≤ 4", 4)
-        row(f"Task {task} chart, first render of a later chart ÷ memset",
+        row(f"Task {task} chart, first render, its texts drawn before by another chart, ÷ memset",
             over_rounds(render, ratio(f"BM_RenderFirst/{task}", "BM_Memset")), "≤ 4", 4)
         row(f"Task {task} chart, redraw (warm) ÷ memset",
             over_rounds(render, ratio(f"BM_Render/{task}", "BM_Memset")), "≤ 3", 3)
@@ -110,9 +110,9 @@ def print_goals(binaries):
         over_rounds(render, lambda r: r["BM_Curve/1000000"] / 1e6), "≤ 5", 5)
     row("the same less the chart's frame, ns per point",
         over_rounds(render, lambda r: (r["BM_Curve/1000000"] - r["BM_CurveFrame"]) / 1e6),
-        "(floor: map + plot)", float("inf"))
+        "", None)
     row("mapping and plotting 10⁶ points, ns per point (floor)",
-        over_rounds(render, lambda r: r["BM_MapAndPlot/1000000"] / 1e6), "", float("inf"))
+        over_rounds(render, lambda r: r["BM_MapAndPlot/1000000"] / 1e6), "", None)
 
     spline = binaries.get("bench_spline", [])
     for n in (1000000, 10000000):
@@ -132,7 +132,7 @@ def print_goals(binaries):
 
     startup = binaries.get("startup_bench", [])
     row("start-up in process ÷ five empty MDI windows (whole process: bench/startup/run.sh)",
-        over_rounds(startup, ratio("BM_StartUpToFirstFrame", "BM_EmptyMdiFrame")), "", float("inf"))
+        over_rounds(startup, ratio("BM_StartUpToFirstFrame", "BM_EmptyMdiFrame")), "", None)
     print()
 
 
@@ -140,9 +140,7 @@ def print_all(binaries):
     print("## Every benchmark: median time over the rounds, ms (smallest–largest round)\n")
     for binary in sorted(binaries):
         runs = binaries[binary]
-        names = []
-        for run in runs:
-            names.extend(name for name in run if name not in names)
+        names = sorted({name for run in runs for name in run})
         print(f"### {binary} ({len(runs)} rounds)\n")
         print("| Benchmark | ms |")
         print("|---|---|")

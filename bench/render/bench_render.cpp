@@ -8,8 +8,9 @@
 //   step) in a process that has drawn no text and no circle yet (the shared text boxes and
 //   circle stamps forgotten before the step): the first picture of a program's first chart; stops
 //   when the picture is finished for the block copy to the screen (QtMemoryDC::Image).
-// - BM_RenderFirst: the same on a new surface, the text boxes and stamps left as the five task
-//   charts drew them: the first picture of each later chart of a program.
+// - BM_RenderFirst: the same on a new surface after the same chart was drawn on another one, so
+//   that its text boxes and circle stamps exist: the first picture of a chart whose texts another
+//   chart of the program has drawn already.
 // - BM_Render: the same again on a surface that has drawn this picture before (a redraw).
 // - BM_RenderPlain: a redraw with the fast paths off (every call to QPainter).
 // - BM_TickPlans: the two tick plans one render computes.
@@ -99,9 +100,7 @@ void FirstRender(benchmark::State& state, bool forgetText) {
             velmora::TextBoxes::ForgetAll();
             velmora::EllipseStamps::Shared().Forget();
         } else {
-            for (int t = 0; t < kTasks; ++t) {
-                Picture(t).Render();
-            }
+            Picture(task).Render();
         }
         // The surface's pages are written before the step, as creating a surface does.
         picture->DC().SelectedBitmap()->Image().fill(0u);
