@@ -26,12 +26,12 @@ namespace velmora {
 // a way that leaves the pixels inside the image as they would be unclipped.
 //
 // With fast paths on (the default) 1-pixel lines, fills, rectangle outlines and block copies write
-// the pixels directly, small ellipses and text boxes are copied from a picture drawn once (the
-// text boxes shared by every surface of the process), a run of 1-pixel lines is drawn in one loop,
-// fills and 1-pixel horizontal and vertical lines are kept and written row by row, leaving
-// out what a rectangle drawn over them covers; the result is the same,
-// pixel for pixel, as with fast paths off, where each call goes straight to QPainter. (QPainter's
-// polyline would be cheaper than its separate lines but differs from them at the joints.)
+// the pixels directly; small ellipses and text boxes are copied from pictures drawn once and
+// shared by every surface of the process; a run of 1-pixel lines is drawn in one loop; fills and
+// 1-pixel horizontal and vertical lines are kept and written row by row, leaving out what a
+// rectangle drawn over them covers. The result is the same, pixel for pixel, as with fast paths
+// off, where each call goes straight to QPainter. (QPainter's polyline would be cheaper than its
+// separate lines but differs from them at the joints.)
 //
 // With a device pixel ratio r on the image, coordinates stay in window pixels and a window pixel
 // is r x r device pixels; lines are drawn r device pixels wide, centred on the pixels they cover.

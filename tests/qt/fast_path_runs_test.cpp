@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <string>
@@ -61,7 +62,12 @@ std::vector<Point> RandomRun(std::mt19937& rng, int w, int h) {
                 const int dx = static_cast<int>(rng() % 9) - 4;
                 const int dy = static_cast<int>(rng() % 9) - 4;
                 const unsigned kind = rng() % 3;
-                p = Point{p.x + (kind == 2 ? 0 : dx), p.y + (kind == 1 ? 0 : dy)};
+                // Saturated: a step from the edge of the int range stays in it.
+                const auto step = [](int v, int d) {
+                    return static_cast<int>(
+                        std::clamp<long long>(static_cast<long long>(v) + d, INT_MIN, INT_MAX));
+                };
+                p = Point{step(p.x, kind == 2 ? 0 : dx), step(p.y, kind == 1 ? 0 : dy)};
                 break;
             }
         }
