@@ -359,10 +359,16 @@ std::string Cell(double median, double scale, int width, int decimals) {
 }
 
 void PrintRenderTable(const Collector& c, double memset) {
+    const std::size_t reps = c.Repetitions("BM_Memset");
     std::printf(
-        "\nMedians (range over %zu repetitions), %d x %d RGB32; memset of the same image "
-        "%.3f ms%s\n",
-        c.Repetitions("BM_Memset"), kWidth, kHeight, memset, Spread(c, "BM_Memset", 1.0).c_str());
+        "\nMedians, %d x %d RGB32, %s; memset of the same image %.3f ms%s\n", kWidth, kHeight,
+        reps > 0 ? (std::to_string(reps) + " repetitions (range)").c_str() : "median aggregates",
+        memset, Spread(c, "BM_Memset", 1.0).c_str());
+    std::printf(
+        "Each step from Chart::Render to the picture finished for the block copy.\n"
+        "cold: new surface, no text or circle drawn yet in the process; first: new "
+        "surface,\nits texts drawn before by the same chart elsewhere; redraw: the same "
+        "surface again.\n");
     std::printf("Ratios to that memset; goals: a first render <= 4, a redraw <= 3.\n");
     std::printf("%-5s %-10s %-7s %-10s %-7s %-10s %-7s %-10s %-7s %-9s\n", "task", "cold ms",
                 "/mem", "first ms", "/mem", "redraw ms", "/mem", "plain ms", "/mem", "ticks us");
@@ -392,8 +398,11 @@ void PrintCurveTable(const Collector& c) {
     if (frame < 0.0) {
         return;
     }
-    std::printf("\nA curve of n points, redrawn with its frame (grid, labels, legend: %.3f ms)\n",
-                frame);
+    std::printf(
+        "\nA curve of n points, redrawn with its frame (grid, labels, legend: %.3f ms),\n"
+        "from Chart::Render to the finished picture; map+plot: the points mapped as the "
+        "chart maps them\nand one pixel written each.\n",
+        frame);
     std::printf("Goal: at most 5 ns per point at n = 10^6.\n");
     std::printf("%-9s %-10s %-12s %-14s %-16s %-8s\n", "n", "render ms", "ns/point",
                 "less frame ns", "map+plot ns/pt", "ratio");
