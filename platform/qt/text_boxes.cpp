@@ -74,9 +74,11 @@ void TextBoxes::Draw(const QString& text, Box* box) {
         scratch_ = QImage(std::max(sw, scratch_.width()), std::max(sh, scratch_.height()),
                           QImage::Format_RGB32);
     }
+    uchar* bits = scratch_.bits();
+    const qsizetype stride = scratch_.bytesPerLine();
+    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
     for (int y = 0; y < sh; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(scratch_.scanLine(y));
-        std::fill(row, row + sw, kWhite);
+        std::fill(row(y), row(y) + sw, kWhite);
     }
     {
         QPainter p(&scratch_);
@@ -85,21 +87,28 @@ void TextBoxes::Draw(const QString& text, Box* box) {
         p.setPen(QPen(Qt::black));
         p.drawText(QPointF(kMargin, kMargin + metrics_.ascent()), text);
     }
-    for (int y = 0; y < sh; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
-        const bool boxRow = y >= kMargin && y < kMargin + h;
-        for (int x = 0; x < sw; ++x) {
-            const bool inBox = boxRow && x >= kMargin && x < kMargin + w;
-            if (!inBox && row[x] != kWhite) {
-                return;
-            }
+    // White is all ones: the pixels around the box are all white when their AND is.
+    QRgb around = kWhite;
+    const auto take = [&](const QRgb* from, int count) {
+        for (int x = 0; x < count; ++x) {
+            around &= from[x];
         }
+    };
+    for (int y = 0; y < sh; ++y) {
+        if (y < kMargin || y >= kMargin + h) {
+            take(row(y), sw);
+        } else {
+            take(row(y), kMargin);
+            take(row(y) + kMargin + w, kMargin);
+        }
+    }
+    if (around != kWhite) {
+        return;
     }
     box->pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y) {
         std::memcpy(box->pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w),
-                    scratch_.constScanLine(kMargin + y) + kMargin * 4,
-                    static_cast<std::size_t>(w) * 4);
+                    row(kMargin + y) + kMargin, static_cast<std::size_t>(w) * 4);
     }
     box->boxOnly = true;
 }
