@@ -71,8 +71,19 @@ void TextBoxes::Draw(const QString& text, Box* box) {
     const int sw = w + 2 * kMargin;
     const int sh = h + 2 * kMargin;
     if (scratch_.width() < sw || scratch_.height() < sh) {
+        if (painter_.isActive()) {
+            painter_.end();
+        }
         scratch_ = QImage(std::max(sw, scratch_.width()), std::max(sh, scratch_.height()),
                           QImage::Format_RGB32);
+    }
+    // The painter stays on the scratch image from one text to the next: beginning it and
+    // setting its font cost about as much as drawing a short text.
+    if (!painter_.isActive()) {
+        painter_.begin(&scratch_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setFont(font_);
+        painter_.setPen(QPen(Qt::black));
     }
     uchar* bits = scratch_.bits();
     const qsizetype stride = scratch_.bytesPerLine();
@@ -80,13 +91,7 @@ void TextBoxes::Draw(const QString& text, Box* box) {
     for (int y = 0; y < sh; ++y) {
         std::fill(row(y), row(y) + sw, kWhite);
     }
-    {
-        QPainter p(&scratch_);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setFont(font_);
-        p.setPen(QPen(Qt::black));
-        p.drawText(QPointF(kMargin, kMargin + metrics_.ascent()), text);
-    }
+    painter_.drawText(QPointF(kMargin, kMargin + metrics_.ascent()), text);
     // White is all ones: the pixels around the box are all white when their AND is.
     QRgb around = kWhite;
     const auto take = [&](const QRgb* from, int count) {

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QRgb>
 #include <string>
 #include <string_view>
@@ -45,6 +46,7 @@ private:
     QFont font_;
     QFontMetrics metrics_;
     QImage scratch_;
+    QPainter painter_;
     std::unordered_map<std::string, Box> boxes_;
 };
 
