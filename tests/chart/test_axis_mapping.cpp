@@ -34,21 +34,21 @@ TEST(AxisMapping, MapPointsGivesThePixelsOfPixel) {
         {"edges at the int range", AxisMapping{kIntMax, kIntMin, 1, 0.0, 1.0, 0.5, 1.0},
          AxisMapping{kIntMin, kIntMax, -1, 0.0, 1.0, -0.5, 1.0}},
     };
-    const double special[] = {0.0,
-                              -0.0,
-                              kInf,
-                              -kInf,
-                              kNaN,
-                              1e300,
-                              -1e300,
-                              2147483647.0,
-                              2147483646.75,
-                              -2147483648.0,
-                              -2147483648.5,
-                              4294967296.0,
-                              std::numeric_limits<double>::denorm_min(),
-                              0.49999999999999994,
-                              -1.5};
+    const double edgeValues[] = {0.0,
+                                 -0.0,
+                                 kInf,
+                                 -kInf,
+                                 kNaN,
+                                 1e300,
+                                 -1e300,
+                                 2147483647.0,
+                                 2147483646.75,
+                                 -2147483648.0,
+                                 -2147483648.5,
+                                 4294967296.0,
+                                 std::numeric_limits<double>::denorm_min(),
+                                 0.49999999999999994,
+                                 -1.5};
     std::mt19937_64 rng(12);
     std::uniform_real_distribution<double> near(-20.0, 20.0);
     std::uniform_real_distribution<double> far(-1e10, 1e10);
@@ -58,9 +58,12 @@ TEST(AxisMapping, MapPointsGivesThePixelsOfPixel) {
             std::vector<double> xs(n);
             std::vector<double> ys(n);
             for (std::size_t k = 0; k < n; ++k) {
-                const std::size_t s = static_cast<std::size_t>(rng() % (std::size(special) + 4));
-                xs[k] = s < std::size(special) ? special[s] : rng() % 2 == 0 ? near(rng) : far(rng);
-                ys[k] = special[(k * 7 + s) % std::size(special)] * (k % 3 == 0 ? 1.0 : near(rng));
+                const std::size_t s = static_cast<std::size_t>(rng() % (std::size(edgeValues) + 4));
+                xs[k] = s < std::size(edgeValues) ? edgeValues[s]
+                        : rng() % 2 == 0          ? near(rng)
+                                                  : far(rng);
+                ys[k] = edgeValues[(k * 7 + s) % std::size(edgeValues)] *
+                        (k % 3 == 0 ? 1.0 : near(rng));
             }
             std::vector<Point> out(n, Point{12345, 12345});
             MapPoints(row.x, row.y, xs.data(), ys.data(), out.data(), n);
