@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The tables of bench/run.sh, from the Google Benchmark JSON files of its rounds.
 
-Reads DIR/<binary>.<round>.json. Within one file, a benchmark's time is the median of its
+Reads DIR/<binary>.<round>.json, and DIR/<binary>.<round>.log for the tables each binary prints
+itself (from its last round). Within one file, a benchmark's time is the median of its
 repetitions (or its median aggregate when only aggregates were reported); a ratio is taken
 between two benchmarks of the same file, that is of the same run; each figure printed is the
 median over the rounds, with the smallest and largest round in brackets.
@@ -150,6 +151,31 @@ def print_all(binaries):
         print()
 
 
+# A result row of Google Benchmark's console output: name, time, CPU time, iterations.
+RESULT_ROW = re.compile(r"^\S+\s+[0-9.e+-]+ (ns|us|ms|s)\s+[0-9.e+-]+ (ns|us|ms|s)\s+\d+")
+ANSI = re.compile(r"\x1b\[[0-9;]*m")
+
+
+def print_own_tables(directory):
+    """What each binary printed after its results (its own tables), from its last round."""
+    logs = {}
+    for path in glob.glob(os.path.join(directory, "*.log")):
+        binary, round_text = os.path.basename(path).rsplit(".", 2)[:2]
+        if round_text.isdigit() and int(round_text) >= logs.get(binary, (0, ""))[0]:
+            logs[binary] = (int(round_text), path)
+    for binary in sorted(logs):
+        round_number, path = logs[binary]
+        with open(path, encoding="utf-8", errors="replace") as f:
+            lines = [ANSI.sub("", line.rstrip("\n")) for line in f]
+        last = max((i for i, line in enumerate(lines) if RESULT_ROW.match(line)), default=None)
+        tail = [line for line in lines[last + 1:]] if last is not None else []
+        if any(line.strip() for line in tail):
+            print(f"## {binary}: its own tables (round {round_number})\n")
+            print("```")
+            print("\n".join(tail).strip("\n"))
+            print("```\n")
+
+
 def main():
     if len(sys.argv) != 2:
         print("usage: bench_tables.py DIR", file=sys.stderr)
@@ -159,6 +185,7 @@ def main():
         print("no benchmark results found", file=sys.stderr)
         return 1
     print_goals(binaries)
+    print_own_tables(sys.argv[1])
     print_all(binaries)
     return 0
 
