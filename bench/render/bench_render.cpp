@@ -360,10 +360,12 @@ std::string Cell(double median, double scale, int width, int decimals) {
 
 void PrintRenderTable(const Collector& c, double memset) {
     const std::size_t reps = c.Repetitions("BM_Memset");
-    std::printf(
-        "\nMedians, %d x %d RGB32, %s; memset of the same image %.3f ms%s\n", kWidth, kHeight,
-        reps > 0 ? (std::to_string(reps) + " repetitions (range)").c_str() : "median aggregates",
-        memset, Spread(c, "BM_Memset", 1.0).c_str());
+    std::printf("\nMedians, %d x %d RGB32, %s; memset of the same image %.3f ms%s\n", kWidth,
+                kHeight,
+                reps > 1    ? (std::to_string(reps) + " repetitions (range)").c_str()
+                : reps == 1 ? "1 repetition"
+                            : "median aggregates",
+                memset, Spread(c, "BM_Memset", 1.0).c_str());
     std::printf(
         "Each step from Chart::Render to the picture finished for the block copy.\n"
         "cold: new surface, no text or circle drawn yet in the process; first: new "
