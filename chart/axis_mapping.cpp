@@ -7,6 +7,10 @@
 
 #include "platform/trunc.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace velmora {
 
 namespace {
@@ -15,13 +19,64 @@ constexpr double kHalfPixel = 0.5;
 // Enough halvings or doublings to cross the whole range of doubles.
 constexpr int kSearchSteps = 2200;
 
-int Saturate(std::int64_t v) {
-    constexpr std::int64_t kMin = std::numeric_limits<int>::min();
-    constexpr std::int64_t kMax = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(v, kMin, kMax));
-}
+}  // namespace
+
+#if defined(__SSE2__)
+namespace {
+
+// Two values of one axis mapped as AxisMapping::Pixel maps each: NaN to 0, then saturated at the
+// int range (Trunc), then the edge and direction applied and saturated again.
+class PixelPairs {
+public:
+    explicit PixelPairs(const AxisMapping& m)
+        : origin_(_mm_set1_pd(m.origin)),
+          scale_(_mm_set1_pd(m.scale)),
+          shift_(_mm_set1_pd(m.shift)),
+          edge_(_mm_set1_pd(m.nearEdge)),
+          sign_(_mm_set1_pd(m.direction)),
+          lo_(_mm_set1_pd(std::numeric_limits<int>::min())),
+          hi_(_mm_set1_pd(std::numeric_limits<int>::max())) {}
+
+    __m128i Map(const double* world) const {
+        __m128d v =
+            _mm_add_pd(_mm_mul_pd(_mm_sub_pd(_mm_loadu_pd(world), origin_), scale_), shift_);
+        v = _mm_and_pd(v, _mm_cmpord_pd(v, v));
+        v = _mm_min_pd(_mm_max_pd(v, lo_), hi_);
+        __m128d p = _mm_add_pd(edge_, _mm_mul_pd(sign_, _mm_cvtepi32_pd(_mm_cvttpd_epi32(v))));
+        p = _mm_min_pd(_mm_max_pd(p, lo_), hi_);
+        return _mm_cvttpd_epi32(p);
+    }
+
+private:
+    __m128d origin_;
+    __m128d scale_;
+    __m128d shift_;
+    __m128d edge_;
+    __m128d sign_;
+    __m128d lo_;
+    __m128d hi_;
+};
 
 }  // namespace
+#endif
+
+void MapPoints(const AxisMapping& x, const AxisMapping& y, const double* xs, const double* ys,
+               Point* out, std::size_t n) {
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(Point) == 2 * sizeof(int));
+    const PixelPairs px(x);
+    const PixelPairs py(y);
+    for (; k + 2 <= n; k += 2) {
+        // (x0, x1) and (y0, y1) interleaved to the points (x0, y0), (x1, y1).
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k),
+                         _mm_unpacklo_epi32(px.Map(xs + k), py.Map(ys + k)));
+    }
+#endif
+    for (; k < n; ++k) {
+        out[k] = Point{x.Pixel(xs[k]), y.Pixel(ys[k])};
+    }
+}
 
 AxisMapping AxisMapping::Horizontal(const Rect& rcPlot, double xMin, double sx, double offX,
                                     double xUnit) {
@@ -31,11 +86,6 @@ AxisMapping AxisMapping::Horizontal(const Rect& rcPlot, double xMin, double sx, 
 AxisMapping AxisMapping::Vertical(const Rect& rcPlot, double yMin, double sy, double offY,
                                   double yUnit) {
     return AxisMapping{rcPlot.bottom, rcPlot.top, -1, yMin, sy, -offY, yUnit};
-}
-
-int AxisMapping::Pixel(double world) const {
-    const std::int64_t t = Trunc((world - origin) * scale + shift);
-    return Saturate(nearEdge + direction * t);
 }
 
 double AxisMapping::ArgumentAt(int pixel) const {
@@ -111,7 +161,7 @@ bool AxisMapping::Inside(int pixel) const {
 }
 
 int AddPixels(int a, int b) {
-    return Saturate(static_cast<std::int64_t>(a) + b);
+    return SaturatePixel(static_cast<std::int64_t>(a) + b);
 }
 
 }  // namespace velmora

@@ -1,8 +1,21 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
 #include "platform/geometry.h"
+#include "platform/trunc.h"
 
 namespace velmora {
+
+// v saturated at the int range.
+inline int SaturatePixel(std::int64_t v) {
+    constexpr std::int64_t kMin = std::numeric_limits<int>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(v, kMin, kMax));
+}
 
 // The mapping of one axis between world values and pixels of the plot area, in the form both the
 // points and the ticks of a chart are placed by:
@@ -25,7 +38,11 @@ struct AxisMapping {
     static AxisMapping Vertical(const Rect& rcPlot, double yMin, double sy, double offY,
                                 double yUnit);
 
-    int Pixel(double world) const;
+    // Inline: a curve maps every one of its points.
+    int Pixel(double world) const {
+        const std::int64_t t = Trunc((world - origin) * scale + shift);
+        return SaturatePixel(nearEdge + direction * t);
+    }
     // The exact inverse of Pixel: a world value that Pixel maps back to `pixel`, the middle of the
     // values that land there. Where the doubles are too coarse for any value to land on `pixel`
     // (far beyond the resolution of a deep zoom), the value whose pixel comes nearest.
@@ -47,6 +64,13 @@ struct AxisMapping {
     bool BeyondFarEdge(int pixel) const;
     bool Inside(int pixel) const;
 };
+
+// The points (x.Pixel(xs[k]), y.Pixel(ys[k])) for k < n, two at a time where the processor
+// offers it (SSE2 is part of every x86-64): a curve maps every one of its points. Each step is
+// Pixel's own in IEEE arithmetic, or exact (the truncated value and the edge are integers far
+// below 2^53), so the points are Pixel's.
+void MapPoints(const AxisMapping& x, const AxisMapping& y, const double* xs, const double* ys,
+               Point* out, std::size_t n);
 
 // a + b, saturated at the int range.
 int AddPixels(int a, int b);

@@ -1,7 +1,12 @@
 // The complete picture of a chart, drawn afresh from its fields in a fixed order of layers:
 // background, data rectangle, grid, outline, arrays, zero line, labels, captions, legend.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <span>
 
 #include "chart/array_points.h"
 #include "chart/axis_mapping.h"
@@ -30,12 +35,48 @@ constexpr int kLegendCircleRight = 5;
 constexpr int kLegendCircleLeft = 15;
 constexpr int kLegendTextRight = 40;
 constexpr int kLegendTextDy = -7;
+// Points of a curve handed to the device context at a time.
+constexpr std::size_t kRunLength = 1024;
 
 // One point of an array on the device context; a point with a coordinate that is not finite has
 // no place there and is not drawn, nor is any line to it.
 struct PlacedPoint {
     Point p;
     bool drawable;
+};
+
+// Consecutive lines of a curve, gathered so that the device context draws them in one call: the
+// same lines, in the same order, as one MoveTo and LineTo each.
+class LineRun {
+public:
+    explicit LineRun(DeviceContext* dc) : dc_(dc) {}
+    LineRun(const LineRun&) = delete;
+    LineRun& operator=(const LineRun&) = delete;
+    ~LineRun() { Flush(); }
+
+    // The line from a to b, where a is the end of the previous line when the run is not empty.
+    void Add(Point a, Point b) {
+        if (count_ == 0) {
+            points_[count_++] = a;
+        } else if (count_ == points_.size()) {
+            const Point last = points_[count_ - 1];
+            Flush();
+            points_[count_++] = last;
+        }
+        points_[count_++] = b;
+    }
+    // Draws what has been gathered; the next line starts a new run.
+    void Flush() {
+        if (count_ >= 2) {
+            dc_->Polyline(std::span<const Point>(points_.data(), count_));
+        }
+        count_ = 0;
+    }
+
+private:
+    DeviceContext* dc_;
+    std::array<Point, kRunLength> points_;
+    std::size_t count_ = 0;
 };
 
 class ChartPainter {
@@ -51,11 +92,13 @@ public:
     void Paint();
 
 private:
-    PlacedPoint Place(const ChartArray& a, int j) const {
-        const double x = PointX(a, j);
-        const double y = PointY(a, j);
+    PlacedPoint Placed(double x, double y) const {
         return {Point{x_.Pixel(x), y_.Pixel(y)}, std::isfinite(x) && std::isfinite(y)};
     }
+    PlacedPoint Place(const ChartArray& a, int j) const {
+        return Placed(PointX(a, j), PointY(a, j));
+    }
+    bool PlaceAll(const ChartArray& a, int from, int to, Point* out, bool* drawable) const;
     void Circle(Point p) {
         dc_->Ellipse(AddPixels(p.x, -kCircleRadius), AddPixels(p.y, -kCircleRadius),
                      AddPixels(p.x, kCircleRadius), AddPixels(p.y, kCircleRadius));
@@ -73,6 +116,9 @@ private:
         }
     }
     bool DrawArray(const ChartArray& a);
+    bool DrawLines(const ChartArray& a, int last);
+    bool Step(const ChartArray& a, int j, const PlacedPoint& previous, const PlacedPoint& current,
+              LineRun& run);
     void DrawLegend(int count);
 
     Chart& chart_;
@@ -89,10 +135,10 @@ bool ChartPainter::DrawArray(const ChartArray& a) {
     if (last < a.first) {
         return true;
     }
-    PlacedPoint previous = Place(a, a.first);
-    if (a.bMarkers != 0) {
-        Marker(previous, a.first);
+    if (a.bMarkers == 0) {
+        return DrawLines(a, last);
     }
+    Marker(Place(a, a.first), a.first);
     for (int j = a.first + 1; j <= last; ++j) {
         const PlacedPoint current = Place(a, j);
         bool drawPair = true;
@@ -104,14 +150,7 @@ bool ChartPainter::DrawArray(const ChartArray& a) {
             drawPair = (*a.pMask)[k] != 0 && (*a.pMask)[k - 1] != 0;
         }
         if (drawPair) {
-            if (a.bMarkers == 0) {
-                if (previous.drawable && current.drawable) {
-                    dc_->MoveTo(previous.p.x, previous.p.y);
-                    dc_->LineTo(current.p.x, current.p.y);
-                }
-            } else {
-                Marker(current, j);
-            }
+            Marker(current, j);
             if (a.pX != nullptr && j == a.first + 1) {
                 const PlacedPoint start = Place(a, a.first);
                 if (start.drawable) {
@@ -119,7 +158,105 @@ bool ChartPainter::DrawArray(const ChartArray& a) {
                 }
             }
         }
-        previous = current;
+    }
+    return true;
+}
+
+// A line-style array: the line from each point to the next, and after the first line the circle
+// at the first point of a curve given by x and y vectors.
+bool ChartPainter::DrawLines(const ChartArray& a, int last) {
+    LineRun run(dc_);
+    // points[0] is the point before the block, points[1 ...] the block's points.
+    std::array<Point, kRunLength + 1> points;
+    std::array<bool, kRunLength> drawable;
+    PlacedPoint previous = Place(a, a.first);
+    for (std::int64_t from = std::int64_t{a.first} + 1; from <= last; from += kRunLength) {
+        const int first = static_cast<int>(from);
+        const int to = static_cast<int>(std::min<std::int64_t>(last, from + kRunLength - 1));
+        const auto n = static_cast<std::size_t>(to - first + 1);
+        points[0] = previous.p;
+        const bool allDrawable = PlaceAll(a, first, to, points.data() + 1, drawable.data());
+        if (allDrawable && previous.drawable && a.pMask == nullptr && first > a.first + 1) {
+            // Every line of the block is drawn, continuing the run: in one call.
+            run.Flush();
+            dc_->Polyline(std::span<const Point>(points.data(), n + 1));
+        } else {
+            for (std::size_t k = 0; k < n; ++k) {
+                const PlacedPoint current{points[k + 1], drawable[k]};
+                if (!Step(a, first + static_cast<int>(k), previous, current, run)) {
+                    return false;
+                }
+                previous = current;
+            }
+        }
+        previous = PlacedPoint{points[n], drawable[n - 1]};
+    }
+    return true;
+}
+
+// Points from ... to of `a` (at most kRunLength), mapped in loops with nothing else in them;
+// true when all of them are drawable.
+bool ChartPainter::PlaceAll(const ChartArray& a, int from, int to, Point* out,
+                            bool* drawable) const {
+    const auto n = static_cast<std::size_t>(to - from + 1);
+    const double* ys = a.pY->data() + from;
+    const double* xs = nullptr;
+    std::array<double, kRunLength> indices;
+    if (a.pX != nullptr) {
+        xs = a.pX->data() + from;
+    } else {
+        for (std::size_t k = 0; k < n; ++k) {
+            indices[k] = static_cast<double>(from) + static_cast<double>(k);
+        }
+        xs = indices.data();
+    }
+    MapPoints(x_, y_, xs, ys, out, n);
+    // x - x is 0 exactly for finite x, NaN for infinities and NaN, and a NaN stays in a sum: the
+    // block is all finite when the sum over it is 0. Four sums, so that the additions overlap.
+    constexpr std::size_t kLanes = 4;
+    std::array<double, kLanes> sums{};
+    std::size_t k = 0;
+    for (; k + kLanes <= n; k += kLanes) {
+        for (std::size_t l = 0; l < kLanes; ++l) {
+            sums[l] += (xs[k + l] - xs[k + l]) + (ys[k + l] - ys[k + l]);
+        }
+    }
+    for (; k < n; ++k) {
+        sums[0] += (xs[k] - xs[k]) + (ys[k] - ys[k]);
+    }
+    const bool all = (sums[0] + sums[1]) + (sums[2] + sums[3]) == 0.0;
+    if (all) {
+        std::fill(drawable, drawable + n, true);
+        return true;
+    }
+    for (k = 0; k < n; ++k) {
+        drawable[k] = xs[k] - xs[k] == 0.0 && ys[k] - ys[k] == 0.0;
+    }
+    return false;
+}
+
+// The line from point j - 1 to point j; false when the mask ends before j.
+bool ChartPainter::Step(const ChartArray& a, int j, const PlacedPoint& previous,
+                        const PlacedPoint& current, LineRun& run) {
+    bool drawPair = true;
+    if (a.pMask != nullptr) {
+        if (static_cast<std::size_t>(j) >= a.pMask->size()) {
+            return false;
+        }
+        const auto k = static_cast<std::size_t>(j);
+        drawPair = (*a.pMask)[k] != 0 && (*a.pMask)[k - 1] != 0;
+    }
+    if (drawPair && previous.drawable && current.drawable) {
+        run.Add(previous.p, current.p);
+    } else {
+        run.Flush();
+    }
+    if (drawPair && a.pX != nullptr && j == a.first + 1) {
+        run.Flush();
+        const PlacedPoint start = Place(a, a.first);
+        if (start.drawable) {
+            Circle(start.p);
+        }
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "platform/geometry.h"
@@ -32,6 +34,15 @@ public:
     // A line in the current pen from the current position; it covers its start point and stops
     // before (x, y), which becomes the current position.
     virtual void LineTo(int x, int y) = 0;
+    // The lines from each point to the next, each drawn as MoveTo(points[i - 1]) and
+    // LineTo(points[i]) draw it, so the current position ends at the last point; fewer than two
+    // points draw nothing. Surfaces that can draw a long run faster than call by call override it.
+    virtual void Polyline(std::span<const Point> points) {
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            MoveTo(points[i - 1].x, points[i - 1].y);
+            LineTo(points[i].x, points[i].y);
+        }
+    }
     virtual void SetTextAlign(TextAlign align) = 0;
     virtual void TextOut(int x, int y, std::string_view utf8) = 0;
     // Plain copy of cx x cy pixels from (xSrc, ySrc) of `src` to (x, y).

@@ -83,10 +83,10 @@ void CosmeticLine::Draw(double rx1, double ry1, double rx2, double ry2, QRgb rgb
     if (!Clip(rx1, ry1, rx2, ry2)) {
         return;
     }
-    int x1 = ToFixed26(rx1);
-    int y1 = ToFixed26(ry1);
-    int x2 = ToFixed26(rx2);
-    int y2 = ToFixed26(ry2);
+    DrawFixed(ToFixed26(rx1), ToFixed26(ry1), ToFixed26(rx2), ToFixed26(ry2), rgb);
+}
+
+void CosmeticLine::DrawFixed(int x1, int y1, int x2, int y2, QRgb rgb) const {
     const int dx = x2 > x1 ? x2 - x1 : x1 - x2;
     const int dy = y2 > y1 ? y2 - y1 : y1 - y2;
     if (dx < dy) {

@@ -18,6 +18,8 @@ public:
         : bits_(bits), stride_(stride), width_(width), height_(height) {}
 
     void Draw(double x1, double y1, double x2, double y2, QRgb rgb) const;
+    // The walk alone, for ends already inside the clip bounds, given in 26.6 fixed point.
+    void DrawFixed(int x1, int y1, int x2, int y2, QRgb rgb) const;
 
 private:
     bool Clip(double& x1, double& y1, double& x2, double& y2) const;

@@ -13,6 +13,11 @@ constexpr std::size_t kMaxStamps = 64;
 
 }  // namespace
 
+EllipseStamps& EllipseStamps::Shared() {
+    static EllipseStamps stamps;
+    return stamps;
+}
+
 const EllipseStamps::Stamp& EllipseStamps::Get(int w, int h, const Pen& pen) {
     const auto key = std::make_tuple(w, h, pen.width, pen.colour);
     auto it = stamps_.find(key);
@@ -25,19 +30,19 @@ const EllipseStamps::Stamp& EllipseStamps::Get(int w, int h, const Pen& pen) {
     return stamps_.emplace(key, Make(w, h, pen)).first->second;
 }
 
-// Drawn over two different backgrounds: a pixel the ellipse sets comes out alike in both, one it
-// leaves alone keeps the two backgrounds apart.
+// Drawn once over a background of neither the pen's colour nor white: aliased drawing writes only
+// those two, opaque, so a pixel the ellipse sets is one that differs from the background.
 EllipseStamps::Stamp EllipseStamps::Make(int w, int h, const Pen& pen) {
     const int m = Margin(pen);
     Stamp s;
     s.width = w + 2 * m;
     s.height = h + 2 * m;
-    QImage a(s.width, s.height, QImage::Format_RGB32);
-    QImage b(s.width, s.height, QImage::Format_RGB32);
-    a.fill(QColor(1, 2, 3));
-    b.fill(QColor(253, 252, 251));
-    for (QImage* img : {&a, &b}) {
-        QPainter p(img);
+    const QRgb penRgb = ToQRgb(pen.colour);
+    const QRgb background = penRgb == qRgb(1, 2, 3) ? qRgb(3, 2, 1) : qRgb(1, 2, 3);
+    QImage img(s.width, s.height, QImage::Format_RGB32);
+    img.fill(background);
+    {
+        QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(PainterPen(pen));
         p.setBrush(QBrush(Qt::white));
@@ -47,11 +52,10 @@ EllipseStamps::Stamp EllipseStamps::Make(int w, int h, const Pen& pen) {
     s.set.resize(s.colour.size());
     std::size_t k = 0;
     for (int y = 0; y < s.height; ++y) {
-        const QRgb* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < s.width; ++x, ++k) {
-            s.set[k] = ra[x] == rb[x] ? 1 : 0;
-            s.colour[k] = ra[x];
+            s.set[k] = row[x] != background ? 1 : 0;
+            s.colour[k] = row[x];
         }
     }
     return s;

@@ -33,8 +33,14 @@ public:
         std::vector<std::uint8_t> set;
     };
 
+    // The stamps every surface of the process shares: the charts of a program draw circles of
+    // the same few sizes and pens.
+    static EllipseStamps& Shared();
+
     static int Margin(const Pen& pen) { return pen.width + 2; }
     const Stamp& Get(int w, int h, const Pen& pen);
+    // Forgets every stamp (benchmarks measure the first picture of a process).
+    void Forget() { stamps_.clear(); }
 
 private:
     static Stamp Make(int w, int h, const Pen& pen);

@@ -37,6 +37,7 @@ public:
     }
     void MoveTo(int x, int y) override { painter_.MoveTo(x, y); }
     void LineTo(int x, int y) override { painter_.LineTo(x, y); }
+    void Polyline(std::span<const Point> points) override { painter_.Polyline(points); }
     void SetTextAlign(TextAlign align) override { painter_.SetTextAlign(align); }
     void TextOut(int x, int y, std::string_view utf8) override { painter_.TextOut(x, y, utf8); }
     void BitBlt(int x, int y, int cx, int cy, const MemoryDC& src, int xSrc, int ySrc) override {

@@ -24,8 +24,6 @@ constexpr int kClipMargin = 1024;
 // Ellipses whose box stays within this distance of the image go to QPainter as they are; larger
 // ones are scanned row by row here, as flattening a curve of that size costs without bound.
 constexpr int kEllipseLimit = 16384;
-// Text layouts kept for reuse: a chart draws a few dozen distinct labels per picture.
-constexpr std::size_t kTextCacheSize = 512;
 constexpr int kFontPixelSize = 13;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
@@ -79,7 +77,11 @@ bool ClipSegment(double xmin, double ymin, double xmax, double ymax, double& x0,
 
 }  // namespace
 
-QtPainterDC::QtPainterDC(QImage* target) : font_(DefaultFont()), metrics_(font_) {
+QtPainterDC::QtPainterDC(QImage* target)
+    : font_(DefaultFont()),
+      metrics_(font_),
+      boxes_(&TextBoxes::Of(font_)),
+      stamps_(EllipseStamps::Shared()) {
     SetTarget(target);
 }
 
@@ -113,6 +115,7 @@ void QtPainterDC::SetTarget(QImage* target) {
 }
 
 void QtPainterDC::Flush() {
+    SettleFills();
     if (painter_.isActive()) {
         painter_.end();
     }
@@ -120,6 +123,7 @@ void QtPainterDC::Flush() {
 }
 
 void QtPainterDC::SetFastPaths(bool on) {
+    SettleFills();
     fast_ = on;
 }
 
@@ -185,6 +189,14 @@ void QtPainterDC::Fill(i64 left, i64 top, i64 right, i64 bottom, QRgb rgb, bool 
         static_assert(sizeof(wchar_t) == sizeof(QRgb));
         const auto unit = static_cast<wchar_t>(rgb);
         const auto count = static_cast<std::size_t>(right - left);
+        if (count == 1) {
+            // A vertical line: a call per pixel would cost more than the pixel.
+            uchar* p = bits_ + top * stride_ + left * 4;
+            for (i64 y = top; y < bottom; ++y, p += stride_) {
+                *reinterpret_cast<QRgb*>(p) = rgb;
+            }
+            return;
+        }
         for (i64 y = top; y < bottom; ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * stride_);
             std::wmemset(reinterpret_cast<wchar_t*>(row + left), unit, count);
@@ -196,16 +208,16 @@ void QtPainterDC::Fill(i64 left, i64 top, i64 right, i64 bottom, QRgb rgb, bool 
                       QColor(rgb));
 }
 
-void QtPainterDC::FillAxisLine(Point a, Point b, bool direct) {
+void QtPainterDC::FillAxisLine(Point a, Point b) {
     const QRgb rgb = ToQRgb(pen_->colour);
     if (a.y == b.y) {
         const i64 from = a.x < b.x ? a.x : i64{b.x} + 1;
         const i64 to = a.x < b.x ? b.x : i64{a.x} + 1;
-        Fill(from, a.y, to, i64{a.y} + 1, rgb, direct);
+        FillRun(from, a.y, to, i64{a.y} + 1, rgb);
     } else {
         const i64 from = a.y < b.y ? a.y : i64{b.y} + 1;
         const i64 to = a.y < b.y ? b.y : i64{a.y} + 1;
-        Fill(a.x, from, i64{a.x} + 1, to, rgb, direct);
+        FillRun(a.x, from, i64{a.x} + 1, to, rgb);
     }
 }
 
@@ -248,14 +260,17 @@ void QtPainterDC::DrawSegment(Point a, Point b) {
     if (a == b || !Begin()) {
         return;
     }
+    const bool axis = a.x == b.x || a.y == b.y;
+    if (!(axis && IsThin(*pen_) && Queueing())) {
+        SettleFills();
+    }
     if (!IsThin(*pen_)) {
         StrokeLine(a, b);
         return;
     }
-    const bool axis = a.x == b.x || a.y == b.y;
     if (!UnitScale() || (fast_ && axis)) {
         if (axis) {
-            FillAxisLine(a, b, fast_);
+            FillAxisLine(a, b);
         } else {
             StrokeLine(a, b);
         }
@@ -282,28 +297,64 @@ void QtPainterDC::DrawSegment(Point a, Point b) {
 }
 
 void QtPainterDC::FillRect(const Rect& rc, const Brush& brush) {
-    Fill(rc.left, rc.top, rc.right, rc.bottom, ToQRgb(brush.colour), fast_);
+    FillRun(rc.left, rc.top, rc.right, rc.bottom, ToQRgb(brush.colour));
+}
+
+void QtPainterDC::FillRun(i64 left, i64 top, i64 right, i64 bottom, QRgb rgb) {
+    if (!Queueing()) {
+        Fill(left, top, right, bottom, rgb, fast_);
+        return;
+    }
+    left = std::max<i64>(left, 0);
+    top = std::max<i64>(top, 0);
+    right = std::min<i64>(right, width_);
+    bottom = std::min<i64>(bottom, height_);
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    if (queue_.Full()) {
+        SettleFills();
+    }
+    queue_.Add(left, top, right, bottom, rgb);
+}
+
+void QtPainterDC::SettleFills() {
+    if (queue_.Empty()) {
+        return;
+    }
+    if (Begin()) {
+        queue_.Draw(bits_, stride_);
+    } else {
+        queue_.Clear();
+    }
 }
 
 void QtPainterDC::Rectangle(int left, int top, int right, int bottom) {
     Rect rc{left, top, right, bottom};
     rc.Normalize();
-    if (rc.IsEmpty() || !Begin()) {
-        return;
-    }
     const i64 l = rc.left;
     const i64 t = rc.top;
     const i64 r = rc.right;
     const i64 b = rc.bottom;
+    if (!IsThin(*pen_)) {
+        SettleFills();
+    }
+    if (rc.IsEmpty() || !Begin()) {
+        return;
+    }
     if (IsThin(*pen_)) {
         // Four 1-pixel fills: QPainter's own outline loses a corner pixel when the rectangle is
-        // clipped, and with a device pixel ratio fills cover whole window pixels.
+        // clipped, and with a device pixel ratio fills cover whole window pixels. Together with
+        // the interior they cover the whole box, so nothing kept under it needs drawing.
+        if (Queueing()) {
+            queue_.Cover(l, t, r, b);
+        }
         const QRgb rgb = ToQRgb(pen_->colour);
-        Fill(l + 1, t + 1, r - 1, b - 1, kWhite, fast_);
-        Fill(l, t, r, t + 1, rgb, fast_);
-        Fill(l, b - 1, r, b, rgb, fast_);
-        Fill(l, t + 1, l + 1, b - 1, rgb, fast_);
-        Fill(r - 1, t + 1, r, b - 1, rgb, fast_);
+        FillRun(l + 1, t + 1, r - 1, b - 1, kWhite);
+        FillRun(l, t, r, t + 1, rgb);
+        FillRun(l, b - 1, r, b, rgb);
+        FillRun(l, t + 1, l + 1, b - 1, rgb);
+        FillRun(r - 1, t + 1, r, b - 1, rgb);
         return;
     }
     // Sides far outside the image are moved to just outside it, which leaves every pixel inside
@@ -322,6 +373,7 @@ void QtPainterDC::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void QtPainterDC::Ellipse(int left, int top, int right, int bottom) {
+    SettleFills();
     Rect rc{left, top, right, bottom};
     rc.Normalize();
     if (rc.IsEmpty()) {
@@ -421,6 +473,69 @@ void QtPainterDC::LineTo(int x, int y) {
     DrawSegment(from, pos_);
 }
 
+// The same pixels as MoveTo and LineTo for each pair of neighbours, without a call per line for
+// the common case of a thin pen inside the image.
+void QtPainterDC::Polyline(std::span<const Point> points) {
+    if (points.size() < 2) {
+        return;
+    }
+    SettleFills();
+    pos_ = points.back();
+    if (!fast_ || !UnitScale() || !IsThin(*pen_) || !Begin()) {
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            DrawSegment(points[i - 1], points[i]);
+        }
+        return;
+    }
+    const QRgb rgb = ToQRgb(pen_->colour);
+    // A curve of many points repeats a pixel far more often than it moves: skipped by comparing
+    // a point's two coordinates at once.
+    const auto bits = [](Point p) {
+        std::uint64_t v = 0;
+        std::memcpy(&v, &p, sizeof p);
+        return v;
+    };
+    static_assert(sizeof(Point) == sizeof(std::uint64_t));
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (bits(points[i - 1]) == bits(points[i])) {
+            continue;
+        }
+        const Point a = points[i - 1];
+        const Point b = points[i];
+        if (Inside(a) && Inside(b)) {
+            DrawInsideSegment(a, b, rgb);
+        } else {
+            DrawSegment(a, b);
+        }
+    }
+}
+
+// Inside the image no clipping changes the line, and its ends are whole pixels: 26.6 fixed point
+// is the coordinate times 64.
+void QtPainterDC::DrawInsideSegment(Point a, Point b, QRgb rgb) {
+    if (a.y == b.y) {
+        const int from = a.x < b.x ? a.x : b.x + 1;
+        const int to = a.x < b.x ? b.x : a.x + 1;
+        QRgb* row = reinterpret_cast<QRgb*>(bits_ + a.y * stride_);
+        std::fill(row + from, row + to, rgb);
+        return;
+    }
+    if (a.x == b.x) {
+        const int from = a.y < b.y ? a.y : b.y + 1;
+        const int to = a.y < b.y ? b.y : a.y + 1;
+        uchar* p = bits_ + from * stride_ + a.x * 4;
+        for (int y = from; y < to; ++y, p += stride_) {
+            *reinterpret_cast<QRgb*>(p) = rgb;
+        }
+        return;
+    }
+    const QRgb endBefore = Pixel(b);
+    CosmeticLine(bits_, stride_, width_, height_)
+        .DrawFixed(a.x * 64, a.y * 64, b.x * 64, b.y * 64, rgb);
+    SetPixel(b, endBefore);
+    SetPixel(a, rgb);
+}
+
 void QtPainterDC::SetTextAlign(TextAlign align) {
     align_ = align;
 }
@@ -429,72 +544,13 @@ Size QtPainterDC::TextExtent(std::string_view utf8) const {
     return Size{metrics_.horizontalAdvance(FromUtf8(utf8)), metrics_.height()};
 }
 
-const QtPainterDC::CachedText& QtPainterDC::Cached(std::string_view utf8) {
-    const std::string key(utf8);
-    auto it = textCache_.find(key);
-    if (it != textCache_.end()) {
-        return it->second;
-    }
-    if (textCache_.size() >= kTextCacheSize) {
-        textCache_.clear();
-    }
-    const QString text = FromUtf8(utf8);
-    CachedText entry;
-    entry.text = QStaticText(text);
-    entry.text.setTextFormat(Qt::PlainText);
-    entry.text.prepare(QTransform(), font_);
-    entry.width = metrics_.horizontalAdvance(text);
-    MakeTextBox(&entry);
-    return textCache_.emplace(key, std::move(entry)).first->second;
-}
-
-// Drawn over two different backgrounds as TextOut draws it: if nothing outside the box differs
-// from its background, the box alone is the text's picture.
-void QtPainterDC::MakeTextBox(CachedText* entry) const {
-    constexpr int kMargin = 16;
-    const int w = entry->width;
-    const int h = metrics_.height();
-    if (w <= 0 || h <= 0) {
-        return;
-    }
-    const QRgb backgrounds[2] = {qRgb(1, 2, 3), qRgb(253, 252, 251)};
-    QImage images[2];
-    for (int i = 0; i < 2; ++i) {
-        images[i] = QImage(w + 2 * kMargin, h + 2 * kMargin, QImage::Format_RGB32);
-        images[i].fill(backgrounds[i]);
-        QPainter p(&images[i]);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setFont(font_);
-        p.fillRect(QRect(kMargin, kMargin, w, h), QColor(kWhite));
-        p.setPen(QPen(Qt::black));
-        p.drawStaticText(QPointF(kMargin, kMargin), entry->text);
-    }
-    for (int y = 0; y < images[0].height(); ++y) {
-        const QRgb* a = reinterpret_cast<const QRgb*>(images[0].constScanLine(y));
-        const QRgb* b = reinterpret_cast<const QRgb*>(images[1].constScanLine(y));
-        for (int x = 0; x < images[0].width(); ++x) {
-            const bool inBox = x >= kMargin && x < kMargin + w && y >= kMargin && y < kMargin + h;
-            if (inBox ? a[x] != b[x] : a[x] != backgrounds[0] || b[x] != backgrounds[1]) {
-                return;
-            }
-        }
-    }
-    entry->box.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(entry->box.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w),
-                    images[0].constScanLine(kMargin + y) + kMargin * 4,
-                    static_cast<std::size_t>(w) * 4);
-    }
-    entry->boxOnly = true;
-}
-
 void QtPainterDC::TextOut(int x, int y, std::string_view utf8) {
+    SettleFills();
     if (utf8.empty() || !Begin()) {
         return;
     }
-    const CachedText* cached = fast_ ? &Cached(utf8) : nullptr;
-    const QString text = fast_ ? QString() : FromUtf8(utf8);
-    const int width = fast_ ? cached->width : metrics_.horizontalAdvance(text);
+    const TextBoxes::Box* cached = fast_ ? &boxes_->Get(utf8) : nullptr;
+    const int width = fast_ ? cached->width : metrics_.horizontalAdvance(FromUtf8(utf8));
     const int height = metrics_.height();
     i64 left = x;
     if (align_ == TextAlign::Center) {
@@ -510,7 +566,7 @@ void QtPainterDC::TextOut(int x, int y, std::string_view utf8) {
         left + width <= width_ && top + height <= height_) {
         for (int row = 0; row < height; ++row) {
             std::memcpy(bits_ + (top + row) * stride_ + left * 4,
-                        cached->box.data() +
+                        cached->pixels.data() +
                             static_cast<std::size_t>(row) * static_cast<std::size_t>(width),
                         static_cast<std::size_t>(width) * 4);
         }
@@ -518,16 +574,13 @@ void QtPainterDC::TextOut(int x, int y, std::string_view utf8) {
     }
     Fill(left, top, left + width, top + height, kWhite, fast_);
     UseTextPen();
-    if (fast_) {
-        painter_.drawStaticText(QPointF(static_cast<qreal>(left), static_cast<qreal>(top)),
-                                cached->text);
-    } else {
-        painter_.drawText(
-            QPointF(static_cast<qreal>(left), static_cast<qreal>(top + metrics_.ascent())), text);
-    }
+    painter_.drawText(
+        QPointF(static_cast<qreal>(left), static_cast<qreal>(top + metrics_.ascent())),
+        FromUtf8(utf8));
 }
 
 void QtPainterDC::BitBlt(int x, int y, int cx, int cy, const MemoryDC& src, int xSrc, int ySrc) {
+    SettleFills();
     const auto* memory = dynamic_cast<const QtMemoryDC*>(&src);
     if (memory == nullptr || cx <= 0 || cy <= 0) {
         return;
@@ -635,6 +688,7 @@ void QtPainterDC::XorOutline(const Rect& rc, Size sz, QRgb pattern) {
 
 void QtPainterDC::DrawDragRect(const Rect& rc, Size sz, const Rect* last, Size szLast,
                                const Brush& brush) {
+    SettleFills();
     if (!Begin()) {
         return;
     }

@@ -6,14 +6,13 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
-#include <QStaticText>
 #include <cstdint>
-#include <string>
-#include <unordered_map>
-#include <vector>
+#include <span>
 
 #include "platform/device_context.h"
 #include "platform/qt/ellipse_stamps.h"
+#include "platform/qt/fill_queue.h"
+#include "platform/qt/text_boxes.h"
 
 namespace velmora {
 
@@ -27,10 +26,12 @@ namespace velmora {
 // a way that leaves the pixels inside the image as they would be unclipped.
 //
 // With fast paths on (the default) 1-pixel lines, fills, rectangle outlines and block copies write
-// the pixels directly, small ellipses and text boxes are copied from a picture drawn once, and text
-// layouts are reused; the result is the same, pixel for pixel, as with fast paths off, where each
-// call goes straight to QPainter. (QPainter's polyline would be cheaper than its separate lines
-// but differs from them at the joints.)
+// the pixels directly; small ellipses and text boxes are copied from pictures drawn once and
+// shared by every surface of the process; a run of 1-pixel lines is drawn in one loop; fills and
+// 1-pixel horizontal and vertical lines are kept and written row by row, leaving out what a
+// rectangle drawn over them covers. The result is the same, pixel for pixel, as with fast paths
+// off, where each call goes straight to QPainter. (QPainter's polyline would be cheaper than its
+// separate lines but differs from them at the joints.)
 //
 // With a device pixel ratio r on the image, coordinates stay in window pixels and a window pixel
 // is r x r device pixels; lines are drawn r device pixels wide, centred on the pixels they cover.
@@ -62,6 +63,7 @@ public:
     void Ellipse(int left, int top, int right, int bottom) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void Polyline(std::span<const Point> points) override;
     void SetTextAlign(TextAlign align) override;
     void TextOut(int x, int y, std::string_view utf8) override;
     void BitBlt(int x, int y, int cx, int cy, const MemoryDC& src, int xSrc, int ySrc) override;
@@ -69,15 +71,6 @@ public:
                       const Brush& brush) override;
 
 private:
-    // A text's layout and, where its glyphs stay inside its box, the box's finished pixels, which
-    // are then the same wherever the text is drawn.
-    struct CachedText {
-        QStaticText text;
-        int width = 0;
-        bool boxOnly = false;
-        std::vector<QRgb> box;
-    };
-
     bool Begin();
     void ApplyPen();
     void UseTextPen();
@@ -89,16 +82,23 @@ private:
     // Fills [left, right) x [top, bottom), clipped to the image; direct writes only in fast mode.
     void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
               QRgb rgb, bool direct);
+    // Fills kept in the queue: in fast mode at unit scale, where the pixels are written directly.
+    bool Queueing() const { return fast_ && UnitScale(); }
+    // As Fill, but kept in the queue when queueing.
+    void FillRun(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                 QRgb rgb);
+    // Draws the fills kept so far; every drawing that is not a fill calls it first.
+    void SettleFills();
     // The pixels of a 1-pixel horizontal or vertical line from a to before b.
-    void FillAxisLine(Point a, Point b, bool direct);
+    void FillAxisLine(Point a, Point b);
     // The line a-b clipped for QPainter; false when nothing of it can show.
     bool ClipForPainter(Point a, Point b, QLineF* line) const;
     void StrokeLine(Point a, Point b);
     void DrawSegment(Point a, Point b);
+    // DrawSegment's pixels for a 1-pixel pen at unit scale, both ends inside the image, a != b.
+    void DrawInsideSegment(Point a, Point b, QRgb rgb);
     void DrawHugeEllipse(std::int64_t left, std::int64_t top, std::int64_t right,
                          std::int64_t bottom);
-    const CachedText& Cached(std::string_view utf8);
-    void MakeTextBox(CachedText* entry) const;
     void XorOutline(const Rect& rc, Size sz, QRgb pattern);
     void XorDeviceRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                        QRgb pattern);
@@ -119,10 +119,12 @@ private:
     TextAlign align_ = TextAlign::Left;
     Point pos_;
 
+    FillQueue queue_;
+
     QFont font_;
     QFontMetrics metrics_;
-    std::unordered_map<std::string, CachedText> textCache_;
-    EllipseStamps stamps_;
+    TextBoxes* boxes_;
+    EllipseStamps& stamps_;
 };
 
 }  // namespace velmora
