@@ -15,6 +15,8 @@ if [ -x "$BUILD_DIR/app/velmora" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND
     exec "$BUILD_DIR/app/velmora" "$@"
 fi
 if [ -x "$BUILD_DIR/tools/velmora-render" ]; then
+    # Only for the renderer started here, which would warn about a missing one at every start.
+    use_private_runtime_dir
     out="$BUILD_DIR/charts"
     mkdir -p "$out"
     for task in 0 1 2 3 4; do

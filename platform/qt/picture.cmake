@@ -1,6 +1,5 @@
 # Pictures to keep: the surface as a PNG, the chart drawn again as SVG or PDF, every file written
 # so that a failure leaves nothing half-written under its name.
-find_package(Qt6 REQUIRED COMPONENTS Svg)
 target_sources(platform_qt PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/checked_file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/checked_file.h
