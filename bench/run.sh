@@ -14,7 +14,8 @@
 #
 # VELMORA_BENCH_CPUS=7 (or 6,7) pins every benchmark binary to those cores with taskset. The
 # whole-process scripts (bench/startup/run.sh, bench/picture/compare_gnuplot.sh) run once, after
-# the rounds, unpinned (they start an X server and whole programs), and print their own tables.
+# the rounds, unpinned (they start an X server and whole programs), and print their own tables;
+# so does bench/window/run_x11.sh, bench_window under an X server of its own.
 # Needs python3 for the tables.
 set -euo pipefail
 
@@ -45,12 +46,13 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCH
     -DVELMORA_TESTS=OFF >/dev/null
 cmake --build "$BUILD" --parallel "${VELMORA_BENCH_JOBS:-4}" >/dev/null
 
-# The benchmark binaries, with the helper that owns each; a missing one is skipped with a note.
+# The benchmark binaries; a missing one is skipped with a note.
 declare -A BINARIES=(
     [bench_spline]=bench/spline/bench_spline
     [bench_render]=bench/render/bench_render
     [bench_window]=bench/window/bench_window
     [startup_bench]=bench/app/startup_bench
+    [bench_png]=bench/picture/bench_png
 )
 if [[ -d $BUILD/bench/explore ]]; then
     while IFS= read -r exe; do
@@ -86,14 +88,19 @@ done
 
 echo
 echo "== Whole-process scripts"
-for script in bench/startup/run.sh bench/picture/compare_gnuplot.sh; do
+run_script() {
+    local script=$1
+    shift
     if [[ -x $ROOT/$script ]]; then
         echo "-- $script"
-        "$ROOT/$script" || echo "   $script failed" >&2
+        "$ROOT/$script" "$@" || echo "   $script failed" >&2
     else
         echo "note: $script is not in this tree; skipped"
     fi
-done
+}
+run_script bench/startup/run.sh "$BUILD"
+VELMORA_RENDER="$BUILD/tools/velmora-render" run_script bench/picture/compare_gnuplot.sh
+run_script bench/window/run_x11.sh "$BUILD" "${PASS[@]}"
 
 echo
 python3 "$ROOT/bench/bench_tables.py" "$OUT"
