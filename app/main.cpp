@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/command_line_info.h"
+#include "app/display_check.h"
 #include "app/spline_demo_app.h"
 #include "app/version_text.h"
 #include "platform/qt/qt_message_box.h"
@@ -18,6 +19,16 @@ int main(int argc, char** argv) {
     if (early.bShowHelp) {
         std::fputs(velmora::UsageText().c_str(), stdout);
         return 0;
+    }
+
+    // Without a usable display Qt would abort; say so and leave with a status instead.
+    const velmora::DisplayCheck display = velmora::DisplayCheck::Run(args);
+    if (!display.usable) {
+        std::fprintf(stderr,
+                     "velmora: no usable display (%s); velmora-render draws the charts without "
+                     "one\n",
+                     display.reason.c_str());
+        return 1;
     }
 
     velmora::CSplineDemoApp app(argc, argv);
