@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 // Xlib's macros (None, Bool, Status ...) clash with Qt's names: included after Qt.
 #include <X11/Xlib.h>
@@ -68,13 +70,12 @@ bool HasPlatformPlugin(const QString& key) {
     return false;
 }
 
-bool CanOpenXDisplay(const std::string& name) {
+std::shared_ptr<void> OpenXDisplay(const std::string& name) {
     Display* display = XOpenDisplay(name.empty() ? nullptr : name.c_str());
     if (!display) {
-        return false;
+        return nullptr;
     }
-    XCloseDisplay(display);
-    return true;
+    return std::shared_ptr<void>(display, [](void* d) { XCloseDisplay(static_cast<Display*>(d)); });
 }
 
 bool HasWaylandSocket() {
@@ -93,15 +94,20 @@ bool HasWaylandSocket() {
     return std::filesystem::is_socket(socket, error);
 }
 
-// Why the platform `name` cannot start; empty when it may.
-std::string Unusable(const std::string& name, const std::string& xDisplay) {
+// Why the platform `name` cannot start; empty when it may. An X connection opened is handed to
+// `held`.
+std::string Unusable(const std::string& name, const std::string& xDisplay,
+                     std::shared_ptr<void>* held) {
     const QString key = QString::fromStdString(name);
     if (!HasPlatformPlugin(key)) {
         return "no window system plugin \"" + name + "\"";
     }
-    if (name == "xcb" && !CanOpenXDisplay(xDisplay)) {
-        return xDisplay.empty() ? "DISPLAY is not set"
-                                : "cannot open the X display \"" + xDisplay + "\"";
+    if (name == "xcb") {
+        *held = OpenXDisplay(xDisplay);
+        if (!*held) {
+            return xDisplay.empty() ? "DISPLAY is not set"
+                                    : "cannot open the X display \"" + xDisplay + "\"";
+        }
     }
     if (key.startsWith(QStringLiteral("wayland")) && !HasWaylandSocket()) {
         return "no Wayland compositor";
@@ -134,9 +140,12 @@ DisplayCheck DisplayCheck::Run(const std::vector<std::string>& args) {
     for (const QString& entry :
          QString::fromStdString(spec).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const std::string name = entry.section(QLatin1Char(':'), 0, 0).toStdString();
-        const std::string why = Unusable(name, xDisplay);
+        std::shared_ptr<void> held;
+        const std::string why = Unusable(name, xDisplay, &held);
         if (why.empty()) {
-            return DisplayCheck{};
+            DisplayCheck ok;
+            ok.heldConnection = std::move(held);
+            return ok;
         }
         check.reason += (check.reason.empty() ? "" : ", ") + why;
     }

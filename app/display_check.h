@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     bool usable = true;
     // Why not, for the message: names the platform or the display.
     std::string reason;
+    // The X connection the check opened, kept open until the application has its own: closing
+    // the only client of an X server makes it reset, and a connection tried meanwhile fails.
+    std::shared_ptr<void> heldConnection;
 };
 
 }  // namespace velmora

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     }
 
     // Without a usable display Qt would abort; say so and leave with a status instead.
-    const velmora::DisplayCheck display = velmora::DisplayCheck::Run(args);
+    velmora::DisplayCheck display = velmora::DisplayCheck::Run(args);
     if (!display.usable) {
         std::fprintf(stderr,
                      "velmora: no usable display (%s); velmora-render draws the charts without "
@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     }
 
     velmora::CSplineDemoApp app(argc, argv);
+    display.heldConnection.reset();  // the application has its own connection now
     velmora::InstallQtMessageBox();
     if (!app.InitInstance()) {
         return 1;

@@ -56,7 +56,7 @@ bool Inside(const Rect& rc, long double x, long double y) {
 
 struct Walk {
     const char* name;
-    void (Chart::*step)();
+    void (*step)(Chart&);
     int steps;
     bool deep;  // zoomed in: the data lie far outside the plot area
 };
@@ -115,7 +115,7 @@ protected:
 TEST_P(OverflowedZoom, StaysFiniteDrawsNoStrayMarkersAndFitsBack) {
     const Walk& walk = GetParam().walk;
     for (int i = 0; i < walk.steps; ++i) {
-        Render([&] { (chart_->*walk.step)(); });
+        Render([&] { walk.step(*chart_); });
         const double sx = chart_->kx * chart_->zoomX, sy = chart_->ky * chart_->zoomY;
         ASSERT_TRUE(std::isnormal(sx) && std::isnormal(sy) && std::isfinite(chart_->offX) &&
                     std::isfinite(chart_->offY))
@@ -125,7 +125,7 @@ TEST_P(OverflowedZoom, StaysFiniteDrawsNoStrayMarkersAndFitsBack) {
     const std::vector<double> deepest = State();
     const std::vector<std::string> deepestPicture = Picture(*dc_);
     for (int i = 0; i < kRefusedSteps; ++i) {
-        Render([&] { (chart_->*walk.step)(); });
+        Render([&] { walk.step(*chart_); });
     }
     EXPECT_EQ(State(), deepest) << "a step beyond the deepest view changed it";
     EXPECT_EQ(Picture(*dc_), deepestPicture);
@@ -170,9 +170,9 @@ TEST_P(OverflowedZoom, StaysFiniteDrawsNoStrayMarkersAndFitsBack) {
     EXPECT_EQ(Picture(*dc_), fittedPicture_);
 }
 
-const Walk kZoomIn{"ZoomIn1020", &Chart::ZoomIn, 1020, true};
-const Walk kZoomInX{"ZoomInX1100", &Chart::ZoomInX, 1100, true};
-const Walk kZoomOut{"ZoomOut1100", &Chart::ZoomOut, 1100, false};
+const Walk kZoomIn{"ZoomIn1020", [](Chart& c) { c.ZoomIn(); }, 1020, true};
+const Walk kZoomInX{"ZoomInX1100", [](Chart& c) { c.ZoomInX(); }, 1100, true};
+const Walk kZoomOut{"ZoomOut1100", [](Chart& c) { c.ZoomOut(); }, 1100, false};
 
 INSTANTIATE_TEST_SUITE_P(AllTasks, OverflowedZoom,
                          testing::Values(Case{0, kZoomIn}, Case{0, kZoomInX}, Case{0, kZoomOut},
