@@ -146,8 +146,17 @@ find_toolbar() {
 }
 
 liveness() {
-    local ms
-    if ! ms=$("$probe" "$main_win" "$LIVENESS_MS" 2>&1); then
+    local ms status=0 deadline
+    ms=$("$probe" "$main_win" "$LIVENESS_MS" 2>&1) || status=$?
+    if [ "$status" -eq 3 ]; then
+        # The main window is gone: a File > Exit is under way (the sanitizer build's exit checks
+        # take seconds). The process must end; the caller reaps it.
+        deadline=$((SECONDS + EXIT_LIMIT))
+        while alive && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.2; done
+        alive && fail "the main window is gone but the program still runs after $EXIT_LIMIT s"
+        return 0
+    fi
+    if [ "$status" -ne 0 ]; then
         alive || return 0  # ended meanwhile: the caller reaps it
         fail "no answer to the ping within $((LIVENESS_MS / 1000)) s ($ms)"
     fi

@@ -3,7 +3,8 @@
 // loop sends back to the root window. A program whose event loop is stuck does not answer, while
 // the X server alone (what xprop or xdotool would reach) answers for any client.
 //   x_ping_probe WINDOW_ID [TIMEOUT_MS]
-// Exit status: 0 answered (prints the round trip in ms), 1 no answer in time, 2 usage or X error.
+// Exit status: 0 answered (prints the round trip in ms), 1 no answer in time, 2 usage or X error,
+// 3 the window does not exist (any more).
 #include <X11/Xlib.h>
 #include <poll.h>
 
@@ -14,6 +15,17 @@
 namespace {
 
 constexpr int kDefaultTimeoutMs = 10000;
+constexpr int kNoSuchWindow = 3;
+
+// Xlib's default handler exits with status 1, which would read as "no answer".
+int OnXError(Display*, XErrorEvent* error) {
+    if (error->error_code == BadWindow) {
+        std::fprintf(stderr, "x_ping_probe: no window 0x%lx\n", error->resourceid);
+        std::exit(kNoSuchWindow);
+    }
+    std::fprintf(stderr, "x_ping_probe: X error %d\n", error->error_code);
+    std::exit(2);
+}
 
 bool IsAnswer(const XEvent& event, Atom protocols, Atom ping, long token, Window target) {
     if (event.type != ClientMessage || event.xclient.message_type != protocols ||
@@ -40,6 +52,7 @@ int main(int argc, char** argv) {
         std::fputs("x_ping_probe: cannot open the display\n", stderr);
         return 2;
     }
+    XSetErrorHandler(OnXError);
     const Window root = DefaultRootWindow(display);
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
@@ -66,7 +79,8 @@ int main(int argc, char** argv) {
         XCloseDisplay(display);
         return 2;
     }
-    XFlush(display);
+    // A window that does not exist shows as an error here, before any waiting.
+    XSync(display, False);
 
     const auto deadline = start + std::chrono::milliseconds(timeoutMs);
     pollfd fd{ConnectionNumber(display), POLLIN, 0};
