@@ -31,6 +31,7 @@ RECORD=${VELMORA_RANDOM_RECORD:-}
 RECORD_EVERY=${VELMORA_RANDOM_RECORD_EVERY:-60}
 LIVENESS_MS=10000      # the longest the program may take to answer a ping
 PROBE_EVERY=15         # actions between two pings
+REVIVE_EVERY=150       # actions between two checks that the toolbar still shows
 START_LIMIT=120        # seconds for a (sanitizer) start-up to show its windows
 EXIT_LIMIT=60          # seconds for File > Exit to end the process
 SCREEN_W=1280
@@ -130,16 +131,40 @@ start_program() {
     find_toolbar
 }
 
+# Whether the toolbar shows at the top of the screen, by the yellow question mark of its last
+# button; sets qx, qy to its centre.
+toolbar_shows() {
+    import -window root "$work/probe.png"
+    read -r qx qy < <(convert "$work/probe.png" -crop "${SCREEN_W}x120+0+0" +repage txt:- |
+        awk '$3 == "#FFFF00" { split($1, p, /[,:]/); x += p[1]; y += p[2]; n++ }
+            END { if (n) printf "%d %d\n", x / n, y / n; else print "0 0" }')
+    [ "$qx" -gt 0 ]
+}
+
+# A random walk can hide the toolbar (View > Toolbar) and close every chart, after which nothing
+# but the menus does anything. Now and then the main window gets its full size back and, if the
+# toolbar is hidden, View > Toolbar shows it again. Best effort: a dialog may have the keyboard.
+revive() {
+    act "revive: full size" windowmove "$main_win" 0 0 windowsize "$main_win" $SCREEN_W $SCREEN_H \
+        mousemove $((SCREEN_W / 2)) $((SCREEN_H / 2))
+    settle_briefly
+    toolbar_shows && return 0
+    act "revive: View > Toolbar" key Escape Escape alt+v sleep 0.2 key Return
+    settle_briefly
+    if toolbar_shows; then
+        toolbar_y=$qy
+        toolbar_end=$((qx + 12))
+        revived=$((revived + 1))
+    fi
+}
+settle_briefly() { "$probe" "$main_win" "$LIVENESS_MS" >/dev/null 2>&1 || true; }
+
 # The toolbar's row, found by the yellow question mark of its last button once the charts show.
 find_toolbar() {
-    local deadline=$((SECONDS + START_LIMIT)) qx=0 qy=0
-    while [ "$qx" -eq 0 ]; do
+    local deadline=$((SECONDS + START_LIMIT))
+    until toolbar_shows; do
         [ "$SECONDS" -lt "$deadline" ] || fail "no toolbar within $START_LIMIT s"
-        import -window root "$work/probe.png"
-        read -r qx qy < <(convert "$work/probe.png" -crop "${SCREEN_W}x120+0+0" +repage txt:- |
-            awk '$3 == "#FFFF00" { split($1, p, /[,:]/); x += p[1]; y += p[2]; n++ }
-                END { if (n) printf "%d %d\n", x / n, y / n; else print "0 0" }')
-        [ "$qx" -eq 0 ] && sleep 0.5
+        sleep 0.5
     done
     toolbar_y=$qy
     toolbar_end=$((qx + 12))
@@ -235,6 +260,9 @@ random_action() {
 }
 
 slowest_ping=0
+revived=0
+qx=0
+qy=0
 end=$((SECONDS + DURATION))
 next_record=$SECONDS
 start_program
@@ -247,6 +275,10 @@ while [ "$SECONDS" -lt "$end" ]; do
         reap
         start_program
         continue
+    fi
+    if [ $((actions % REVIVE_EVERY)) -eq 0 ]; then
+        revive
+        alive || continue
     fi
     if [ $((actions % PROBE_EVERY)) -eq 0 ]; then
         liveness
@@ -288,4 +320,5 @@ if grep -lE 'ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: .*Sanitizer'
 fi
 [ -n "$RECORD" ] && echo "$SECONDS $actions $runs $rss_end" >>"$RECORD"
 echo "seed $SEED: $actions actions in $SECONDS s, $runs runs, slowest ping ${slowest_ping} ms," \
+    "toolbar shown again $revived times," \
     "RSS of the last run: start $rss_start KiB, end $rss_end KiB, max seen $rss_max KiB"
