@@ -31,6 +31,7 @@ TEST(RowFill, FillsExactlyTheRun) {
     }
 }
 
+// The checks exist in sanitizer builds only (normal builds keep the bare wmemset).
 #ifdef VELMORA_CHECKED_ROW_FILL
 TEST(RowFillDeathTest, StopsARunBeyondItsRow) {
     std::vector<std::uint32_t> image(16, kOld);  // two rows of 8
@@ -45,10 +46,6 @@ TEST(RowFillDeathTest, StopsARunIntoMemoryThatIsNotAddressable) {
     // run leave the allocation.
     const auto pixels = std::make_unique<std::uint32_t[]>(6);
     EXPECT_DEATH(FillRow(pixels.get(), 8, 2, 6, kNew), "memory not addressable");
-}
-#else
-TEST(RowFillDeathTest, ChecksOnlyInSanitizerBuilds) {
-    GTEST_SKIP() << "the bounds checks are compiled in sanitizer builds only";
 }
 #endif
 
