@@ -42,8 +42,8 @@ export QT_QPA_PLATFORM=offscreen
 # buffer libdbus keeps (lsan.supp).
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
 ASAN_OPTIONS+=":suppressions=$(sanitizer_path "$VELMORA_ROOT/tests/reliability/asan.supp")"
-export LSAN_OPTIONS="suppressions=$(sanitizer_path "$VELMORA_ROOT/tests/reliability/lsan.supp")"
-LSAN_OPTIONS+=":print_suppressions=0"
+LSAN_OPTIONS="suppressions=$(sanitizer_path "$VELMORA_ROOT/tests/reliability/lsan.supp")"
+export LSAN_OPTIONS+=":print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export VELMORA_RANDOM_SECONDS=${VELMORA_ASAN_RANDOM_SECONDS:-60}
 

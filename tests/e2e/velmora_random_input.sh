@@ -69,7 +69,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR="$work/runtime"
@@ -233,7 +234,7 @@ random_action() {
     13 | 14 | 15)
         # A toolbar button: a task (brings its chart to the front or opens it again), a view
         # command or About.
-        x=$((2 + $(rnd toolbar_end)))
+        x=$((2 + $(rnd "$toolbar_end")))
         act "toolbar $x" mousemove "$x" "$toolbar_y" click 1 ;;
     16)
         # A menu through the keyboard: opened, walked, and left or chosen. File's items are left
