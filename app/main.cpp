@@ -1,8 +1,11 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/command_line_info.h"
+#include "app/display_check.h"
 #include "app/first_frame_signal.h"
 #include "app/spline_demo_app.h"
 #include "app/task_windows.h"
@@ -10,20 +13,45 @@
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_window_host.h"
 
+namespace {
+
+// An answer that did not reach its reader (a full disk, a closed pipe) is a failure, not success.
+int Answer(const std::string& text) {
+    errno = 0;
+    if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+        const int saved = errno != 0 ? errno : EIO;
+        std::fprintf(stderr, "velmora: cannot write to standard output: %s\n",
+                     std::strerror(saved));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // --version and --help answer without a display.
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const velmora::CommandLineInfo early = velmora::CommandLineInfo::Parse(args);
     if (early.bShowVersion) {
-        std::fputs(velmora::VersionText().c_str(), stdout);
-        return 0;
+        return Answer(velmora::VersionText());
     }
     if (early.bShowHelp) {
-        std::fputs(velmora::UsageText().c_str(), stdout);
-        return 0;
+        return Answer(velmora::UsageText());
+    }
+
+    // Without a usable display Qt would abort; say so and leave with a status instead.
+    velmora::DisplayCheck display = velmora::DisplayCheck::Run(args);
+    if (!display.usable) {
+        std::fprintf(stderr,
+                     "velmora: no usable display (%s); velmora-render draws the charts without "
+                     "one\n",
+                     display.reason.c_str());
+        return 1;
     }
 
     velmora::CSplineDemoApp app(argc, argv);
+    display.heldConnection.reset();  // the application has its own connection now
     velmora::InstallQtMessageBox();
     velmora::FirstFrameSignal::InstallFromEnvironment(
         [](QObject* o) { return dynamic_cast<velmora::QtWindowHost*>(o) != nullptr; },

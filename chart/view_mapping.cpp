@@ -43,6 +43,36 @@ Rect ShrunkBy(const Rect& rc, int margin) {
     return Rect{rc.left + margin, rc.top + margin, rc.right - margin, rc.bottom - margin};
 }
 
+// Whether positions and tick labels along an axis mapped so are finite numbers: a scale that has
+// overflowed to infinity (or shrunk to zero) makes positions NaN, which truncate to 0 and would
+// draw points where there are none.
+bool Usable(const AxisMapping& m) {
+    return std::isnormal(m.scale) && std::isfinite(m.shift) && std::isnormal(m.PixelsPerLabel()) &&
+           std::isfinite(m.LabelAtNearEdge()) && std::isfinite(m.LabelAtFarEdge());
+}
+
+// The most zoom steps a resize may take back (more than the double range holds).
+constexpr int kMaxZoomStepsBack = 4096;
+
+bool UsableX(const Chart& c, double zoom, double off) {
+    return Usable(AxisMapping::Horizontal(c.rcPlot, c.xMin, c.kx * zoom, off, c.xUnit));
+}
+
+bool UsableY(const Chart& c, double zoom, double off) {
+    return Usable(AxisMapping::Vertical(c.rcPlot, c.yMin, c.ky * zoom, off, c.yUnit));
+}
+
+// An offset scaled with the client size from `from` to `to` pixels: in that order of operations
+// as a rule, the other way round where the product would overflow. A previous size of 0 gives no
+// ratio, and the offset stays.
+double RescaledOffset(double off, int to, int from) {
+    if (from == 0) {
+        return off;
+    }
+    const double scaled = to * off / from;
+    return std::isfinite(scaled) ? scaled : off / from * to;
+}
+
 }  // namespace
 
 // Under a common scale the axis whose data is relatively larger decides k, and the other axis is
@@ -64,18 +94,30 @@ void Chart::FitScales() {
 }
 
 // Keeps the world point at the centre of the plot area in place: the centre lies (cxClient -
-// 2 nMargin) / 2 pixels from rcPlot.left, and that distance scales by f about itself.
+// 2 nMargin) / 2 pixels from rcPlot.left, and that distance scales by f about itself. A step that
+// would leave an axis without finite positions (after some 1,016 steps in) does nothing, so the
+// deepest view stays as it was; an axis that was not usable before is zoomed as asked.
 void Chart::ZoomView(double f, int bothAxes) {
-    zoomX = zoomX * f;
-    offX = (cxClient - 2 * nMargin) * (1 - f) / 2 + f * offX;
-    if (bothAxes != 0) {
-        zoomY = zoomY * f;
-        offY = (cyClient - 2 * nMargin) * (f - 1) / 2 + f * offY;
+    const double newZoomX = zoomX * f;
+    const double newOffX = (cxClient - 2 * nMargin) * (1 - f) / 2 + f * offX;
+    if (UsableX(*this, zoomX, offX) && !UsableX(*this, newZoomX, newOffX)) {
+        return;
     }
+    if (bothAxes != 0) {
+        const double newZoomY = zoomY * f;
+        const double newOffY = (cyClient - 2 * nMargin) * (f - 1) / 2 + f * offY;
+        if (UsableY(*this, zoomY, offY) && !UsableY(*this, newZoomY, newOffY)) {
+            return;
+        }
+        zoomY = newZoomY;
+        offY = newOffY;
+    }
+    zoomX = newZoomX;
+    offX = newOffX;
 }
 
 // A previous client size of 0 (a window shrunk to nothing without being minimised) gives no ratio
-// to scale the offset by, so that offset stays as it is.
+// to scale the offset by, so that offset stays as it is (RescaledOffset).
 void Chart::RescaleView(int cx, int cy) {
     const Rect rc = GetClientRect();
     rcPlot = ShrunkBy(rc, nMargin);
@@ -86,13 +128,25 @@ void Chart::RescaleView(int cx, int cy) {
     const FittedScales s = FitOf(bZoomXY == 1 && bFreeAspect == 0, W, H, DX, DY);
     kx = s.kx;
     ky = s.ky;
-    if (cxClient != 0) {
-        offX = cx * offX / cxClient;
+    // A larger plot raises the fitted scales, and at the deepest zoom the scale or the rescaled
+    // offset may then overflow: the zoom goes back first, step by step about the centre as a
+    // zoom-out would, until the rescaled view has finite positions again.
+    const double back = 1 / zoomFactor;
+    for (int i = 0; i < kMaxZoomStepsBack && zoomX > 1 &&
+                    !UsableX(*this, zoomX, RescaledOffset(offX, cx, cxClient));
+         ++i) {
+        zoomX = zoomX * back;
+        offX = (cxClient - 2 * nMargin) * (1 - back) / 2 + back * offX;
     }
+    for (int i = 0; i < kMaxZoomStepsBack && zoomY > 1 &&
+                    !UsableY(*this, zoomY, RescaledOffset(offY, cy, cyClient));
+         ++i) {
+        zoomY = zoomY * back;
+        offY = (cyClient - 2 * nMargin) * (back - 1) / 2 + back * offY;
+    }
+    offX = RescaledOffset(offX, cx, cxClient);
     cxClient = cx;
-    if (cyClient != 0) {
-        offY = cy * offY / cyClient;
-    }
+    offY = RescaledOffset(offY, cy, cyClient);
     cyClient = cy;
 }
 

@@ -9,25 +9,43 @@
 # Environment:
 #   VELMORA_FUZZ_SECONDS   time per fuzz target (default 30)
 #   VELMORA_JOBS           parallel build and test jobs (default: the number of cores)
-#   VELMORA_ASAN_EXCLUDE   ctest regex of tests left out under the sanitizers (default: the
-#                          end-to-end test: the real program under Xvfb passes under the sanitizers
-#                          when run alone, in about 20 s, but its waits are set for the normal
-#                          build and fail when it shares the cores; the normal run covers it)
+#   VELMORA_ASAN_EXCLUDE   ctest regex of tests left out under the sanitizers (default: none;
+#                          the end-to-end and random-input tests run the sanitizer build of the
+#                          real program under Xvfb as well)
+#   VELMORA_ASAN_RANDOM_SECONDS  how long the random-input test goes on under the sanitizers
+#                          (default 60)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 FUZZ_SECONDS=${VELMORA_FUZZ_SECONDS:-30}
 JOBS=${VELMORA_JOBS:-$(nproc)}
-ASAN_EXCLUDE=${VELMORA_ASAN_EXCLUDE-velmora_e2e}
+ASAN_EXCLUDE=${VELMORA_ASAN_EXCLUDE-}
 ASAN_DIR="$VELMORA_ROOT/build-asan"
 FUZZ_DIR="$VELMORA_ROOT/build-fuzz"
 CORPUS_DIR="$VELMORA_ROOT/tests/fuzz/corpus"
 
+# A path as the value of a sanitizer option: the options are separated by spaces, commas, colons
+# or new lines, so the value is quoted, with a quote character the path does not hold.
+sanitizer_path() {
+    case $1 in
+    *\"*\'* | *\'*\"*)
+        echo "a sanitizer option cannot hold a path with both kinds of quotes: $1" >&2
+        exit 1 ;;
+    *\"*) printf "'%s'" "$1" ;;
+    *) printf '"%s"' "$1" ;;
+    esac
+}
+
 export QT_QPA_PLATFORM=offscreen
-# Leaks are detected too; the one suppression is a buffer libdbus keeps under a real X server.
+# Leaks are detected too. The suppressions concern the programs under a real X server only: a
+# string function of libxkbcommon-x11 that the strict string checks misread (asan.supp), and a
+# buffer libdbus keeps (lsan.supp).
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
-export LSAN_OPTIONS="suppressions=$VELMORA_ROOT/tests/reliability/lsan.supp:print_suppressions=0"
+ASAN_OPTIONS+=":suppressions=$(sanitizer_path "$VELMORA_ROOT/tests/reliability/asan.supp")"
+LSAN_OPTIONS="suppressions=$(sanitizer_path "$VELMORA_ROOT/tests/reliability/lsan.supp")"
+export LSAN_OPTIONS+=":print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export VELMORA_RANDOM_SECONDS=${VELMORA_ASAN_RANDOM_SECONDS:-60}
 
 stage() { printf '\n== %s (%s)\n' "$1" "$(date -u +%H:%M:%S)"; }
 
@@ -46,7 +64,7 @@ stage "test suite under the sanitizers${ASAN_EXCLUDE:+ (excluding: $ASAN_EXCLUDE
 start=$SECONDS
 exclude=()
 [ -n "$ASAN_EXCLUDE" ] && exclude=(-E "$ASAN_EXCLUDE")
-(cd "$ASAN_DIR" && ctest --output-on-failure -j "$JOBS" "${exclude[@]}")
+(cd "$ASAN_DIR" && ctest --output-on-failure --no-tests=error -j "$JOBS" "${exclude[@]}")
 echo "ran in $((SECONDS - start)) s"
 
 stage "fuzz targets (clang, libFuzzer)"

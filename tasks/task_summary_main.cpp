@@ -1,6 +1,8 @@
 // Computes the five demonstration tasks and prints what each produced, for a quick look at the
 // numbers without the window program.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "tasks/task_data.h"
@@ -31,5 +33,13 @@ int main() {
     PrintPlaneTask(2, data.x2, data.x2Uniform, data.y2Uniform, data.x2Chord, data.y2Chord);
     PrintPlaneTask(3, data.x3, data.x3Uniform, data.y3Uniform, data.x3Chord, data.y3Chord);
     PrintPlaneTask(4, data.x4, data.x4Uniform, data.y4Uniform, data.x4Chord, data.y4Chord);
+    // The numbers must have reached their reader: a full disk is a failure, not success.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        const int saved = errno != 0 ? errno : EIO;
+        std::fprintf(stderr, "velmora-tasks: cannot write to standard output: %s\n",
+                     std::strerror(saved));
+        return 1;
+    }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_memory_dc.h"
 #include "platform/qt/qt_painter_style.h"
+#include "platform/qt/row_fill.h"
 
 namespace velmora {
 
@@ -184,10 +185,6 @@ void QtPainterDC::Fill(i64 left, i64 top, i64 right, i64 bottom, QRgb rgb, bool 
         return;
     }
     if (direct && UnitScale()) {
-        // wmemset: the C library's fill of 32-bit units, vectorised for the CPU at hand, which
-        // a loop compiled for the baseline instruction set is not.
-        static_assert(sizeof(wchar_t) == sizeof(QRgb));
-        const auto unit = static_cast<wchar_t>(rgb);
         const auto count = static_cast<std::size_t>(right - left);
         if (count == 1) {
             // A vertical line: a call per pixel would cost more than the pixel.
@@ -199,7 +196,7 @@ void QtPainterDC::Fill(i64 left, i64 top, i64 right, i64 bottom, QRgb rgb, bool 
         }
         for (i64 y = top; y < bottom; ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * stride_);
-            std::wmemset(reinterpret_cast<wchar_t*>(row + left), unit, count);
+            FillRow(row, width_, left, count, rgb);
         }
         return;
     }

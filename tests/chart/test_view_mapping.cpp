@@ -219,5 +219,125 @@ TEST(ViewMapping, FitWithoutUsableRangeStaysFinite) {
     EXPECT_TRUE(std::isfinite(huge.chart.offX));
 }
 
+// The view state a zoom step changes, bit for bit.
+struct ZoomState {
+    double zoomX, zoomY, offX, offY;
+    bool operator==(const ZoomState&) const = default;
+    static ZoomState Of(const Chart& c) { return {c.zoomX, c.zoomY, c.offX, c.offY}; }
+};
+
+bool FiniteView(const Chart& c) {
+    const double sx = c.kx * c.zoomX, sy = c.ky * c.zoomY;
+    return std::isnormal(sx) && std::isnormal(sy) && std::isfinite(c.offX) &&
+           std::isfinite(c.offY) && std::isfinite(c.xMin + (600 - c.offX) / sx) &&
+           std::isfinite(c.yMin + (400 + c.offY) / sy);
+}
+
+// Steps that would overflow the scale (zoom in) or leave no usable scale (zoom out, towards zero)
+// do nothing: the deepest view stays, stays finite, and maps a point near the centre to its place.
+TEST(ViewMapping, ZoomStopsBeforeTheScaleOrOffsetStopsBeingFinite) {
+    struct Row {
+        const char* name;
+        double f;
+        int both;
+        int minSteps;  // hand: 2^1016 x k = 40 is below the largest double, 2^1020 x 40 above
+        int maxSteps;
+    };
+    const Row rows[] = {
+        {"in_both_axes", 2, 1, 1016, 1020},
+        {"in_x_only", 2, 0, 1016, 1020},
+        // hand: 2^-1015 x 40 is still a normal double, 2^-1030 is not; below some 2^-1010 the
+        // world at the plot's far edge (600 / scale) overflows first.
+        {"out_both_axes", 0.5, 1, 900, 1030},
+        {"out_x_only", 0.5, 0, 900, 1030},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ViewFixture f(10, 10, 600, 400);  // k = 40
+        const ZoomState fitted = ZoomState::Of(f.chart);
+        int steps = 0;
+        for (; steps < 2000; ++steps) {
+            const ZoomState before = ZoomState::Of(f.chart);
+            f.chart.ZoomView(r.f, r.both);
+            ASSERT_TRUE(FiniteView(f.chart))
+                << "step " << steps + 1 << ": zoomX=" << f.chart.zoomX << " offX=" << f.chart.offX;
+            if (ZoomState::Of(f.chart) == before) {
+                break;
+            }
+        }
+        EXPECT_GE(steps, r.minSteps);
+        EXPECT_LE(steps, r.maxSteps);
+        const ZoomState deepest = ZoomState::Of(f.chart);
+        for (int i = 0; i < 100; ++i) {
+            f.chart.ZoomView(r.f, r.both);
+        }
+        EXPECT_TRUE(ZoomState::Of(f.chart) == deepest) << "a refused step changed the view";
+        if (r.both == 0) {
+            EXPECT_EQ(f.chart.zoomY, 1.0);
+            EXPECT_EQ(f.chart.offY, fitted.offY);
+        }
+        // Double precision places nothing at a pixel this deep, but no position is NaN: the data's
+        // ends lie far out on their own sides when zoomed in, and at the centre when zoomed out.
+        if (r.f > 1) {
+            EXPECT_EQ(f.chart.MapX(0), std::numeric_limits<int>::min() + 10);
+            EXPECT_EQ(f.chart.MapX(10), std::numeric_limits<int>::max());
+        } else {
+            EXPECT_EQ(f.chart.MapX(0), 310);
+            EXPECT_EQ(f.chart.MapX(10), 310);
+        }
+        // The way back is open, and FitScales restores the fitted view exactly.
+        f.chart.ZoomView(1 / r.f, r.both);
+        EXPECT_FALSE(ZoomState::Of(f.chart) == deepest);
+        f.chart.zoomX = f.chart.zoomY = 1;
+        f.chart.FitScales();
+        EXPECT_TRUE(ZoomState::Of(f.chart) == fitted);
+    }
+}
+
+// An axis that is not usable to begin with (data spanning most of the double range) is zoomed as
+// asked: the rule only keeps a usable view from being lost.
+TEST(ViewMapping, ZoomOfAnAxisWithoutFiniteLabelsIsNotRefused) {
+    ViewFixture huge(0, 1, 600, 400, 0, 1);
+    huge.chart.xMin = -1.5e308;
+    huge.chart.xMax = 1.5e308;
+    huge.chart.FitScales();
+    const double zoom = huge.chart.zoomX;
+    huge.chart.ZoomView(2, 0);
+    EXPECT_EQ(huge.chart.zoomX, 2 * zoom);
+}
+
+// At the deepest zoom a larger window raises the fitted scale past the largest double: the zoom
+// goes back as far as it must, about the centre, instead of leaving infinite scales.
+TEST(ViewMapping, RescaleAtTheDeepestZoomStaysFinite) {
+    for (int both : {1, 0}) {
+        SCOPED_TRACE(both ? "both axes" : "x only");
+        ViewFixture f(10, 10, 600, 400, both, 0);
+        for (int i = 0; i < 1100; ++i) {
+            f.chart.ZoomView(2, both);
+        }
+        const double deepest = f.chart.zoomX;
+        f.host.SetClientSize(2420, 1620);
+        f.chart.RescaleView(2420, 1620);
+        ASSERT_TRUE(std::isnormal(f.chart.kx * f.chart.zoomX)) << f.chart.zoomX;
+        ASSERT_TRUE(std::isnormal(f.chart.ky * f.chart.zoomY)) << f.chart.zoomY;
+        EXPECT_TRUE(std::isfinite(f.chart.offX) && std::isfinite(f.chart.offY));
+        EXPECT_LT(f.chart.zoomX, deepest);
+        EXPECT_EQ(f.chart.MapX(0), std::numeric_limits<int>::min() + 10);
+        EXPECT_EQ(f.chart.MapX(10), std::numeric_limits<int>::max());
+    }
+}
+
+// Rescaling an offset near the largest double must not overflow in the product cx * offX.
+TEST(ViewMapping, RescaleOfAHugeOffsetStaysFinite) {
+    ViewFixture f(10, 10, 600, 400);
+    f.chart.offX = 1e308;
+    f.chart.offY = -1e308;
+    f.host.SetClientSize(310, 210);
+    f.chart.RescaleView(310, 210);
+    // hand: halved, as the ratio 310 / 620 says.
+    ExpectClose(f.chart.offX, 0.5e308, "offX");
+    ExpectClose(f.chart.offY, -0.5e308, "offY");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -3,7 +3,10 @@
 # the toolbar, a zoom, the pointer readout and the wheel, a pan, closing a chart window and opening
 # it again, the CAP indicator.
 # Checks are pixel probes of screenshots (ImageMagick), input is synthetic (xdotool). The
-# screenshots stay in the output folder for a look.
+# screenshots stay in the output folder for a look. Every wait polls for its condition, with
+# limits meant for the sanitizer build on busy cores; before a screenshot the program must have
+# handled the input (two window-manager pings answered, with VELMORA_X_PING_PROBE naming the
+# probe) and the screen must be still.
 #   velmora_e2e.sh PATH/TO/velmora OUTPUT_DIR [README_IMAGE]
 set -euo pipefail
 
@@ -72,9 +75,34 @@ differing() {
 }
 ge() { [ "$1" -ge "$2" ]; }
 le() { [ "$1" -le "$2" ]; }
+
+START_LIMIT=120   # seconds for the (sanitizer) program to show a window
+SETTLE_LIMIT=30   # seconds for the program to handle input and for the screen to come to rest
+probe=${VELMORA_X_PING_PROBE:-}
+[ -x "$probe" ] || probe=""
+main_win=""
+# The program has handled the input sent so far: the first ping is answered after the input
+# events, the second after what they posted (the repaints), whose pictures reach the X server
+# before the answer does.
+settle() {
+    if [ -n "$probe" ] && [ -n "$main_win" ]; then
+        "$probe" "$main_win" $((SETTLE_LIMIT * 1000)) >/dev/null || true
+        "$probe" "$main_win" $((SETTLE_LIMIT * 1000)) >/dev/null || true
+    fi
+}
+# shot NAME: a screenshot once the program has settled and two pictures in a row agree.
 shot() {
-    sleep 0.7
-    import -window root "$out/$1.png"
+    local deadline=$((SECONDS + SETTLE_LIMIT))
+    settle
+    import -window root "$work/still.png"
+    while :; do
+        sleep 0.2
+        settle
+        import -window root "$out/$1.png"
+        [ "$(differing "$work/still.png" "$out/$1.png")" = 0 ] && break
+        [ "$SECONDS" -lt "$deadline" ] || break
+        cp "$out/$1.png" "$work/still.png"
+    done
 }
 
 # The X server, on a display number of its own choosing.
@@ -94,20 +122,26 @@ app_pid=$!
 
 # The usage note comes up alone, before the main window.
 note=""
-for _ in $(seq 150); do
+deadline=$((SECONDS + START_LIMIT))
+while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$app_pid" 2>/dev/null; do
     note=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n1 || true)
     [ -n "$note" ] && break
-    sleep 0.1
+    sleep 0.2
 done
 check "the usage note is shown" test -n "$note"
 shot 01-usage-note
 check "nothing of the charts shows behind the note" le "$(count "$out/01-usage-note.png" $BACKGROUND)" 0
 
 xdotool key Return
-for _ in $(seq 100); do
-    import -window root "$work/probe.png"
-    [ "$(count "$work/probe.png" $BACKGROUND)" -gt 10000 ] && break
-    sleep 0.1
+deadline=$((SECONDS + START_LIMIT))
+while [ "$SECONDS" -lt "$deadline" ]; do
+    main_win=$(xdotool search --onlyvisible --class velmora 2>/dev/null | grep -vx "$note" |
+        head -n1 || true)
+    if [ -n "$main_win" ]; then
+        import -window root "$work/probe.png"
+        [ "$(count "$work/probe.png" $BACKGROUND)" -gt 10000 ] && break
+    fi
+    sleep 0.2
 done
 shot 02-start
 start="$out/02-start.png"
@@ -201,7 +235,7 @@ check "the main window's title names Task 2" grep -q 'Задача 2' <<<"$title
 
 # Window > "Окна вертикально" through the keyboard: the open charts tile the client area.
 xdotool key alt+w
-sleep 0.3
+settle
 xdotool key Down Down Return
 shot 10-tiled
 tiled="$out/10-tiled.png"
@@ -249,17 +283,18 @@ check "the program is still running" kill -0 "$app_pid"
 
 # File > Exit through the keyboard: the program closes its chart windows and ends cleanly.
 xdotool key alt+f
-sleep 0.3
+settle
 xdotool key x
 status=timeout
-for _ in $(seq 100); do
+deadline=$((SECONDS + START_LIMIT))
+while [ "$SECONDS" -lt "$deadline" ]; do
     if ! kill -0 "$app_pid" 2>/dev/null; then
         status=0
         wait "$app_pid" || status=$?
         app_pid=""
         break
     fi
-    sleep 0.1
+    sleep 0.2
 done
 check "File > Exit ends the program with status 0 (got $status)" test "$status" = 0
 

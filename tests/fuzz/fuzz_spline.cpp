@@ -1,7 +1,11 @@
-// iis3r and iis4r on arbitrary node counts, abscissas, values, end conditions and points. Beyond
+// iis3r and iis4r on arbitrary node counts, abscissas, values, end conditions and points, with
+// every length the input's choice: X shorter than Y and B, C, D shorter than n - 1 too, so that
+// the routines' bounds checks run. Every vector the routines read is allocated to its size
+// exactly, so that one element read past the end is a heap overflow the sanitizer sees. Beyond
 // the sanitizers' checks: output sizes as the routines promise, at most one message per call, the
-// messages that must come, node values returned bit for bit, and an absent X giving bit for bit
-// what the explicit nodes 0, 1, 2, ... give.
+// messages that must come (the refusals of short vectors, with nothing evaluated), node values
+// returned bit for bit, and an absent X giving bit for bit what the explicit nodes 0, 1, 2, ...
+// give.
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "spline/library_error.h"
 #include "spline/spline.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -20,6 +25,13 @@ constexpr std::size_t kMaxNodes = 40;
 constexpr std::size_t kMaxPoints = 64;
 constexpr std::size_t kMaxPriorSize = 50;
 constexpr double kSentinel = 12345.0;
+// Elements a vector may have beyond those the routines need.
+constexpr std::size_t kMaxExtra = 3;
+// The routines' numbers and codes: too few nodes (or coefficients), X unordered or too short.
+constexpr int kIis3r = 3;
+constexpr int kIis4r = 4;
+constexpr int kTooFew = 65;
+constexpr int kUnordered = 66;
 
 struct Messages {
     int count = 0;
@@ -43,6 +55,33 @@ void InstallSink() {
 }
 
 enum class Abscissas { Absent, Increasing, Arbitrary };
+
+// A vector's length: mostly the one the routines need (`needed` plus a few the caller may add),
+// otherwise any length from 0 to needed + kMaxExtra, shorter ones included.
+std::size_t Length(FuzzedDataProvider& in, std::size_t needed, bool mayAdd) {
+    if (in.ConsumeIntegralInRange<int>(0, 3) == 0) {
+        return in.ConsumeIntegralInRange<std::size_t>(0, needed + kMaxExtra);
+    }
+    return needed + (mayAdd ? in.ConsumeIntegralInRange<std::size_t>(0, kMaxExtra) : 0);
+}
+
+// The vector's elements in an allocation of exactly their size.
+std::vector<double> Exact(const std::vector<double>& v) {
+    return std::vector<double>(v.begin(), v.end());
+}
+
+bool Says(int routine, int code) {
+    return Recorded().count == 1 && Recorded().last == LibraryErrorText(code, routine);
+}
+
+bool AllSentinels(const std::vector<double>& v, std::size_t count) {
+    for (std::size_t i = 0; i < count && i < v.size(); ++i) {
+        if (!SameBits(v[i], kSentinel)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Nodes in non-decreasing order: steps of 0, tiny, near the 1e-10 guard, or ordinary.
 std::vector<double> IncreasingNodes(FuzzedDataProvider& in, std::size_t n) {
@@ -149,20 +188,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t n = in.ConsumeIntegralInRange<std::size_t>(0, kMaxNodes);
     const auto mode =
         in.PickValueInArray({Abscissas::Absent, Abscissas::Increasing, Abscissas::Arbitrary});
+    // The caller may pass more abscissas than values (only the first n count) or fewer, which the
+    // routines must refuse.
     std::vector<double> X;
     if (mode == Abscissas::Increasing) {
-        X = IncreasingNodes(in, n);
+        X = Exact(IncreasingNodes(in, Length(in, n, true)));
     } else if (mode == Abscissas::Arbitrary) {
-        X = AnyDoubles(in, n);
-    }
-    // The caller may pass more abscissas than values; only the first n count.
-    if (mode != Abscissas::Absent) {
-        for (std::size_t extra = in.ConsumeIntegralInRange<std::size_t>(0, 3); extra > 0; --extra) {
-            X.push_back(ConsumeAnyDouble(in));
-        }
+        X = Exact(AnyDoubles(in, Length(in, n, true)));
     }
     const std::vector<double>* pX = mode == Abscissas::Absent ? nullptr : &X;
-    const std::vector<double> Y = AnyDoubles(in, n);
+    const bool shortX = pX != nullptr && X.size() < n;
+    const std::vector<double> Y = Exact(AnyDoubles(in, n));
     const std::array<double, 4> E = {ConsumeAnyDouble(in), ConsumeAnyDouble(in),
                                      ConsumeAnyDouble(in), ConsumeAnyDouble(in)};
 
@@ -180,22 +216,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(Recorded().count == 1 && Recorded().last.find("iis3r\n") != std::string::npos,
                 "iis3r reports fewer than two nodes");
     }
-    if (mode != Abscissas::Arbitrary && n >= 2) {
+    if (n >= 2 && shortX) {
+        Require(Says(kIis3r, kUnordered), "iis3r refuses an X shorter than Y");
+    } else if (mode != Abscissas::Arbitrary && n >= 2) {
         Require(Recorded().count == 0, "iis3r accepts ordered nodes without a message");
     }
 
-    // Coefficients of the caller's own choosing are allowed as long as there are n - 1 of each.
+    // Coefficients of the caller's own choosing are allowed as long as there are n - 1 of each;
+    // fewer must be refused. Either way each is read from an allocation of its exact size.
     if (in.ConsumeBool()) {
-        B = AnyDoubles(in, intervals);
-        C = AnyDoubles(in, intervals);
-        D = AnyDoubles(in, intervals);
+        B = AnyDoubles(in, Length(in, intervals, true));
+        C = AnyDoubles(in, Length(in, intervals, true));
+        D = AnyDoubles(in, Length(in, intervals, true));
     }
+    B = Exact(B);
+    C = Exact(C);
+    D = Exact(D);
+    const bool shortCoefficients =
+        B.size() < intervals || C.size() < intervals || D.size() < intervals;
 
+    // The nodes as far as X holds them.
     std::vector<double> nodes;
-    for (std::size_t k = 0; k < n; ++k) {
+    for (std::size_t k = 0; k < n && (!pX || k < X.size()); ++k) {
         nodes.push_back(pX ? X[k] : static_cast<double>(k));
     }
-    const std::vector<double> XL = Points(in, nodes);
+    const std::vector<double> XL = Exact(Points(in, nodes));
     std::vector<double> YL = Prior(in);
     const std::size_t priorYL = YL.size();
     Recorded().count = 0;
@@ -208,11 +253,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(YL.size() == XL.size(), "iis4r resizes YL to the number of points");
         if (n < 2) {
             Require(Recorded().count == 1, "iis4r reports fewer than two nodes");
+        } else if (shortCoefficients) {
+            Require(Says(kIis4r, kTooFew), "iis4r refuses B, C or D shorter than n - 1");
+        } else if (shortX) {
+            Require(Says(kIis4r, kUnordered), "iis4r refuses an X shorter than Y");
+        }
+        if (n < 2 || shortCoefficients || shortX) {
+            Require(AllSentinels(YL, priorYL), "iis4r evaluates no point of refused input");
         }
     }
 
     // A point on a node other than the last returns the node's value itself.
-    if (!XL.empty() && n >= 2 && StrictlyIncreasingFinite(nodes, n)) {
+    if (!XL.empty() && n >= 2 && !shortCoefficients && nodes.size() == n &&
+        StrictlyIncreasingFinite(nodes, n)) {
         for (std::size_t i = 0; i < XL.size(); ++i) {
             for (std::size_t k = 0; k + 1 < n; ++k) {
                 if (XL[i] == nodes[k]) {
