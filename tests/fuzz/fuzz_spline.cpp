@@ -5,7 +5,7 @@
 // the sanitizers' checks: output sizes as the routines promise, at most one message per call, the
 // messages that must come (the refusals of short vectors, with nothing evaluated), node values
 // returned bit for bit, and an absent X giving bit for bit what the explicit nodes 0, 1, 2, ...
-// give.
+// give (NaNs of either sign counting as one).
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -141,12 +141,15 @@ bool StrictlyIncreasingFinite(const std::vector<double>& x, std::size_t n) {
     return true;
 }
 
+// Bit for bit, except that any NaN equals any NaN: which operand's NaN an operation passes on,
+// and so its sign, follows the operand order the compiler picks, and the unit steps of absent
+// nodes fold into constants, which changes that order.
 bool SameVectors(const std::vector<double>& a, const std::vector<double>& b) {
     if (a.size() != b.size()) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (!SameBits(a[i], b[i])) {
+        if (!SameBits(a[i], b[i]) && !(std::isnan(a[i]) && std::isnan(b[i]))) {
             return false;
         }
     }

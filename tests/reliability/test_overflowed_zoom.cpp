@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -65,6 +66,11 @@ struct Case {
     int task;
     Walk walk;
 };
+
+// Names the case where test lists would otherwise show the bytes of its pointers.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << "task " << c.task << ", " << c.walk.name;
+}
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
     return "Task" + std::to_string(info.param.task) + "_" + info.param.walk.name;
