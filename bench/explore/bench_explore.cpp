@@ -33,6 +33,8 @@
 #include <vector>
 
 #include "app/task_windows.h"
+#include "bench/median_reporter.h"
+#include "bench/offscreen_screen.h"
 #include "chart/axis_mapping.h"
 #include "chart/chart.h"
 #include "platform/message_box.h"
@@ -217,44 +219,6 @@ void WheelStep(benchmark::State& state, Scene* s, bool cold) {
     c.FitAll();
 }
 
-// Keeps each benchmark's median time per iteration: the median aggregate where the run reports
-// one, else the median of the repetitions it saw.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times_[run.run_name.function_name].push_back(run.real_accumulated_time /
-                                                             static_cast<double>(run.iterations));
-            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                aggregate_[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // Seconds; 0 when the benchmark did not run.
-    double Median(const std::string& name) const {
-        if (const auto it = aggregate_.find(name); it != aggregate_.end()) {
-            return it->second;
-        }
-        const auto it = times_.find(name);
-        if (it == times_.end() || it->second.empty()) {
-            return 0.0;
-        }
-        std::vector<double> t = it->second;
-        std::sort(t.begin(), t.end());
-        const std::size_t mid = t.size() / 2;
-        return t.size() % 2 == 1 ? t[mid] : 0.5 * (t[mid - 1] + t[mid]);
-    }
-
-private:
-    std::map<std::string, std::vector<double>> times_;
-    std::map<std::string, double> aggregate_;
-};
-
 void PrintRatios(const MedianReporter& r) {
     for (const char* scene : {"Task1", "Million"}) {
         const auto m = [&](const std::string& what) { return r.Median(what + "/" + scene); };
@@ -300,16 +264,8 @@ void PrintRatios(const MedianReporter& r) {
 
 int main(int argc, char** argv) {
     using namespace velmora;
-    // A 1920 x 1080 offscreen screen unless the caller chose a platform.
     QTemporaryFile config;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && config.open()) {
-        config.write(QByteArray("{\"screens\":[{\"name\":\"bench\",\"x\":0,\"y\":0,\"width\":") +
-                     QByteArray::number(kScreenWidth) +
-                     ",\"height\":" + QByteArray::number(kScreenHeight) +
-                     ",\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}");
-        config.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-    }
+    UseOffscreenScreen(config, kScreenWidth, kScreenHeight);
     SetMessageBoxSink([](const std::string&) {});
     zoomFactor = 2.0;
     QApplication app(argc, argv);

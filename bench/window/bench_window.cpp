@@ -32,6 +32,7 @@
 
 #include "app/task_windows.h"
 #include "bench/median_reporter.h"
+#include "bench/offscreen_screen.h"
 #include "chart/chart.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_bitmap.h"
@@ -333,16 +334,8 @@ void PrintMemory() {
 
 int main(int argc, char** argv) {
     using namespace velmora;
-    // A 1920 x 1080 offscreen screen unless the caller chose a platform.
     QTemporaryFile config;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && config.open()) {
-        config.write(QByteArray("{\"screens\":[{\"name\":\"bench\",\"x\":0,\"y\":0,\"width\":") +
-                     QByteArray::number(kScreenWidth) +
-                     ",\"height\":" + QByteArray::number(kScreenHeight) +
-                     ",\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}");
-        config.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-    }
+    UseOffscreenScreen(config, kScreenWidth, kScreenHeight);
     SetMessageBoxSink([](const std::string&) {});
     zoomFactor = 2.0;
     QApplication app(argc, argv);
