@@ -19,10 +19,10 @@
 
 #include "app/task_windows.h"
 #include "chart/chart.h"
-#include "platform/recording_message_box.h"
 #include "tasks/task_data.h"
 #include "tests/reliability/extreme_view_walk.h"
 #include "tests/reliability/printf_number.h"
+#include "tests/reliability/quiet_tasks.h"
 #include "tests/reliability/recording_chart_frame.h"
 
 namespace velmora {
@@ -32,16 +32,6 @@ constexpr int kClientWidth = 1280;
 constexpr int kClientHeight = 800;
 // A chart frame of the tasks draws a few thousand calls; a tick walk gone wild draws millions.
 constexpr std::size_t kMaxCallsPerRender = 100000;
-
-const TaskData& Tasks() {
-    static const TaskData data = [] {
-        RecordingMessageBox quiet;
-        TaskData d;
-        d.Compute();
-        return d;
-    }();
-    return data;
-}
 
 std::string Full(double v) {
     char text[40];
@@ -99,7 +89,7 @@ class ExtremeViews : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         chart_ = new Chart(GetParam().task);
-        ASSERT_TRUE(ConfigureTaskChart(*chart_, GetParam().task, Tasks()));
+        ASSERT_TRUE(ConfigureTaskChart(*chart_, GetParam().task, QuietTasks()));
         chart_->SetMode(GetParam().bZoomXY, chart_->bFreeAspect);
         ASSERT_NE(chart_->Create("extreme views", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                  kRectDefault, &frame_),

@@ -17,8 +17,8 @@
 #include "app/task_windows.h"
 #include "chart/array_points.h"
 #include "chart/chart.h"
-#include "platform/recording_message_box.h"
 #include "tasks/task_data.h"
+#include "tests/reliability/quiet_tasks.h"
 #include "tests/reliability/recording_chart_frame.h"
 
 namespace velmora {
@@ -28,16 +28,6 @@ constexpr int kClientWidth = 1280;
 constexpr int kClientHeight = 800;
 // Steps beyond those the view takes: the last ones must all be refused.
 constexpr int kRefusedSteps = 50;
-
-const TaskData& Tasks() {
-    static const TaskData data = [] {
-        RecordingMessageBox quiet;
-        TaskData d;
-        d.Compute();
-        return d;
-    }();
-    return data;
-}
 
 std::vector<std::string> Picture(const RecordingDC& dc) {
     std::vector<std::string> lines;
@@ -80,7 +70,7 @@ class OverflowedZoom : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         chart_ = new Chart(GetParam().task);
-        ASSERT_TRUE(ConfigureTaskChart(*chart_, GetParam().task, Tasks()));
+        ASSERT_TRUE(ConfigureTaskChart(*chart_, GetParam().task, QuietTasks()));
         ASSERT_NE(chart_->Create("overflowed zoom", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                  kRectDefault, &frame_),
                   0);

@@ -15,9 +15,9 @@
 #include "chart/chart.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_memory_dc.h"
-#include "platform/recording_message_box.h"
 #include "tasks/task_data.h"
 #include "tests/reliability/extreme_view_walk.h"
+#include "tests/reliability/quiet_tasks.h"
 #include "tests/reliability/recording_chart_frame.h"
 
 namespace velmora {
@@ -27,16 +27,6 @@ constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 constexpr int kClientWidth = 1280;
 constexpr int kClientHeight = 800;
-
-const TaskData& Tasks() {
-    static const TaskData data = [] {
-        RecordingMessageBox quiet;
-        TaskData d;
-        d.Compute();
-        return d;
-    }();
-    return data;
-}
 
 // Hands out the Qt memory device context and bitmap the program's windows get.
 class QtSurfaceHost : public RecordingWindowHost {
@@ -73,7 +63,7 @@ TEST_P(QtExtremeViews, DrawInsideThePictureAndFitAllRestoresIt) {
     RecordingChartFrame frame(std::move(owned), kClientWidth, kClientHeight);
 
     auto* chart = new Chart(GetParam().task);
-    ASSERT_TRUE(ConfigureTaskChart(*chart, GetParam().task, Tasks()));
+    ASSERT_TRUE(ConfigureTaskChart(*chart, GetParam().task, QuietTasks()));
     chart->SetMode(GetParam().bZoomXY, chart->bFreeAspect);
     ASSERT_NE(chart->Create("extreme views", WS_CHILD | WS_VISIBLE, kRectDefault, &frame), 0);
     chart->FitAll();
