@@ -42,24 +42,8 @@ if [ "$runs" -lt 7 ]; then
     exit 1
 fi
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3>"$work/display"
-taskset -c "$CPUS" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+source "$(dirname "${BASH_SOURCE[0]}")/../x_server.sh"
+start_x_server "$screen" "$CPUS"
 # The program's settings (recent files) stay out of the user's.
 export XDG_CONFIG_HOME=$work/config
 export QT_QPA_PLATFORM=xcb
