@@ -30,4 +30,20 @@ inline double PointY(const ChartArray& a, int j) {
     return (*a.pY)[static_cast<std::size_t>(j)];
 }
 
+// Whether the mask lets the pair of points j - 1 and j (j > first) be drawn: both of its elements
+// non-zero, or no mask. False, with `maskEnds` set, where the mask ends before j: the picture
+// stops there.
+inline bool MaskDrawsPair(const ChartArray& a, int j, bool& maskEnds) {
+    maskEnds = false;
+    if (a.pMask == nullptr) {
+        return true;
+    }
+    const auto k = static_cast<std::size_t>(j);
+    if (k >= a.pMask->size()) {
+        maskEnds = true;
+        return false;
+    }
+    return (*a.pMask)[k] != 0 && (*a.pMask)[k - 1] != 0;
+}
+
 }  // namespace velmora

@@ -52,13 +52,10 @@ bool DrawnPointsOf(const ChartArray& a, int s, const AxisMapping& xm, const Axis
     }
     for (int j = a.first + 1; j <= last; ++j) {
         const Placed current = place(j);
-        bool drawPair = true;
-        if (a.pMask != nullptr) {
-            if (static_cast<std::size_t>(j) >= a.pMask->size()) {
-                return false;
-            }
-            const auto k = static_cast<std::size_t>(j);
-            drawPair = (*a.pMask)[k] != 0 && (*a.pMask)[k - 1] != 0;
+        bool maskEnds = false;
+        const bool drawPair = MaskDrawsPair(a, j, maskEnds);
+        if (maskEnds) {
+            return false;
         }
         if (drawPair) {
             if (a.pX != nullptr && j == a.first + 1) {

@@ -141,13 +141,10 @@ bool ChartPainter::DrawArray(const ChartArray& a) {
     Marker(Place(a, a.first), a.first);
     for (int j = a.first + 1; j <= last; ++j) {
         const PlacedPoint current = Place(a, j);
-        bool drawPair = true;
-        if (a.pMask != nullptr) {
-            if (static_cast<std::size_t>(j) >= a.pMask->size()) {
-                return false;
-            }
-            const auto k = static_cast<std::size_t>(j);
-            drawPair = (*a.pMask)[k] != 0 && (*a.pMask)[k - 1] != 0;
+        bool maskEnds = false;
+        const bool drawPair = MaskDrawsPair(a, j, maskEnds);
+        if (maskEnds) {
+            return false;
         }
         if (drawPair) {
             Marker(current, j);
@@ -238,13 +235,10 @@ bool ChartPainter::PlaceAll(const ChartArray& a, int from, int to, Point* out,
 // The line from point j - 1 to point j; false when the mask ends before j.
 bool ChartPainter::Step(const ChartArray& a, int j, const PlacedPoint& previous,
                         const PlacedPoint& current, LineRun& run) {
-    bool drawPair = true;
-    if (a.pMask != nullptr) {
-        if (static_cast<std::size_t>(j) >= a.pMask->size()) {
-            return false;
-        }
-        const auto k = static_cast<std::size_t>(j);
-        drawPair = (*a.pMask)[k] != 0 && (*a.pMask)[k - 1] != 0;
+    bool maskEnds = false;
+    const bool drawPair = MaskDrawsPair(a, j, maskEnds);
+    if (maskEnds) {
+        return false;
     }
     if (drawPair && previous.drawable && current.drawable) {
         run.Add(previous.p, current.p);
