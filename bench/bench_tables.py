@@ -115,17 +115,30 @@ def print_goals(binaries):
     row("mapping and plotting 10⁶ points, ns per point (floor)",
         over_rounds(render, lambda r: r["BM_MapAndPlot/1000000"] / 1e6), "", None)
 
+    # bench_spline names its benchmarks routine/warm|cold/n.
     spline = binaries.get("bench_spline", [])
     for n in (1000000, 10000000):
-        row(f"`iis3r` ÷ GSL `gsl_spline_init`, n = {n:,}",
-            over_rounds(spline, ratio(f"iis3r/{n}", f"gsl_spline_init/{n}")), "≤ 0.38", 0.38, 3)
-    for n in (18, 1000, 100000):
-        row(f"`iis4r` ÷ GSL `gsl_spline_eval`, n = {n:,} (in cache)",
-            over_rounds(spline, ratio(f"iis4r/{n}", f"gsl_spline_eval/{n}")), "≤ 0.1", 0.1, 3)
-    floors = sorted({name for run in spline for name in run if "floor" in name.lower()})
-    for floor in floors:
-        n = floor.rsplit("/", 1)[-1]
-        row(f"`iis4r` ÷ {floor}", over_rounds(spline, ratio(f"iis4r/{n}", floor)), "≤ 1.3", 1.3)
+        row(f"`iis3r` ÷ GSL `gsl_spline_init`, n = {n:,}, warm",
+            over_rounds(spline, ratio(f"iis3r/warm/{n}", f"gsl_spline_init/warm/{n}")),
+            "≤ 0.38", 0.38, 3)
+        row(f"the sweep's dependent chain alone ÷ GSL, n = {n:,} (the floor)",
+            over_rounds(spline, ratio(f"chain_floor/warm/{n}", f"gsl_spline_init/warm/{n}")),
+            "", None, 3)
+        row(f"`iis3r` ÷ GSL, n = {n:,}, cold",
+            over_rounds(spline, ratio(f"iis3r/cold/{n}", f"gsl_spline_init/cold/{n}")),
+            "", None, 3)
+    # Nodes, points evaluated: 18 and 1,000 nodes at 100 points per interval, 10,000 at 10
+    # (100,000 points, in cache); beyond, 10^7 and 10^8 points stream from memory.
+    for n in (18, 1000, 10000):
+        row(f"`iis4r` ÷ GSL `gsl_spline_eval`, n = {n:,} (in cache), warm",
+            over_rounds(spline, ratio(f"iis4r/warm/{n}", f"gsl_spline_eval/warm/{n}")),
+            "≤ 0.1", 0.1, 3)
+    for n in (100000, 1000000, 10000000):
+        row(f"`iis4r` ÷ the memory floor (one stream over the same points), n = {n:,}, warm",
+            over_rounds(spline, ratio(f"iis4r/warm/{n}", f"stream_floor/warm/{n}")),
+            "≤ 1.3", 1.3)
+        row(f"`iis4r` ÷ the memory floor, n = {n:,}, cold",
+            over_rounds(spline, ratio(f"iis4r/cold/{n}", f"stream_floor/cold/{n}")), "", None)
 
     window = binaries.get("bench_window", [])
     row("pan step ÷ one block copy of the surface",
