@@ -1,6 +1,7 @@
 #include "chart/near_point_index.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "chart/array_points.h"
@@ -22,6 +23,56 @@ struct Placed {
     bool drawable;
 };
 
+// The pixels of an array's points, mapped a block at a time as the renderer maps a curve (the
+// same pixels as one Pixel call per coordinate, at a fraction of the cost), for a walk that asks
+// for the points in increasing order.
+class BlockPlacer {
+public:
+    BlockPlacer(const ChartArray& a, const AxisMapping& xm, const AxisMapping& ym, int last)
+        : a_(a), xm_(xm), ym_(ym), last_(last) {}
+
+    Placed operator()(int j) {
+        if (j < start_ || j >= start_ + count_) {
+            Fill(j);
+        }
+        const auto k = static_cast<std::size_t>(j - start_);
+        return Placed{pixels_[k], drawable_[k]};
+    }
+
+private:
+    static constexpr int kBlock = 256;
+
+    void Fill(int j) {
+        start_ = j;
+        count_ = static_cast<int>(std::min<long long>(kBlock, 1LL + last_ - j));
+        const auto n = static_cast<std::size_t>(count_);
+        const double* ys = a_.pY->data() + j;
+        const double* xs = nullptr;
+        if (a_.pX != nullptr) {
+            xs = a_.pX->data() + j;
+        } else {
+            for (std::size_t k = 0; k < n; ++k) {
+                indices_[k] = static_cast<double>(j) + static_cast<double>(k);
+            }
+            xs = indices_.data();
+        }
+        MapPoints(xm_, ym_, xs, ys, pixels_.data(), n);
+        for (std::size_t k = 0; k < n; ++k) {
+            drawable_[k] = std::isfinite(xs[k]) && std::isfinite(ys[k]);
+        }
+    }
+
+    const ChartArray& a_;
+    const AxisMapping& xm_;
+    const AxisMapping& ym_;
+    const int last_;
+    int start_ = 0;
+    int count_ = 0;
+    std::array<double, kBlock> indices_;  // x of an array without x values
+    std::array<Point, kBlock> pixels_;
+    std::array<bool, kBlock> drawable_;
+};
+
 // Calls report(slot, j, pixel, marker) for the points of slot `s` that the renderer draws, in
 // index order; returns false where the renderer stops the whole picture (a mask shorter than its
 // array). A line array's points are the ends of the segments it draws and the circle at its start;
@@ -33,11 +84,7 @@ bool DrawnPointsOf(const ChartArray& a, int s, const AxisMapping& xm, const Axis
     if (last < a.first) {
         return true;
     }
-    const auto place = [&](int j) {
-        const double x = PointX(a, j);
-        const double y = PointY(a, j);
-        return Placed{Point{xm.Pixel(x), ym.Pixel(y)}, std::isfinite(x) && std::isfinite(y)};
-    };
+    BlockPlacer place(a, xm, ym, last);
     const bool markers = a.bMarkers != 0;
     Placed previous = place(a.first);
     int reported = a.first - 1;

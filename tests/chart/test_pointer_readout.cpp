@@ -342,7 +342,18 @@ struct DrawnCase {
 
 TEST(NearPointIndex, FindsExactlyThePointsTheRendererDrew) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Longer than the blocks in which the index maps the points, with a masked pair, a NaN and
+    // the start of a block at the block's edges.
+    std::vector<double> across(600);
+    std::vector<int> acrossMask(600, 1);
+    for (std::size_t j = 0; j < across.size(); ++j) {
+        across[j] = static_cast<double>(j % 7);
+    }
+    across[256] = nan;
+    acrossMask[511] = 0;
     const DrawnCase cases[] = {
+        {"line_across_blocks", across, acrossMask, true, 0},
+        {"markers_across_blocks", across, {}, false, 1},
         {"line_with_x", {0, 1, 2, 3, 4, 5, 6, 7}, {}, true, 0},
         {"line_masked", {0, 1, 2, 3, 4, 5, 6, 7}, {1, 1, 0, 1, 1, 0, 0, 1}, true, 0},
         {"line_no_x_masked", {0, 1, 2, 3, 4, 5, 6, 7}, {1, 0, 1, 1, 0, 1, 1, 1}, false, 0},
