@@ -140,6 +140,17 @@ def print_goals(binaries):
         row(f"`iis4r` ÷ the memory floor, n = {n:,}, cold",
             over_rounds(spline, ratio(f"iis4r/cold/{n}", f"stream_floor/cold/{n}")), "", None)
 
+    explore = binaries.get("explore_bench_explore", [])
+    for scene, label in (("Task1", "Task 1"), ("Million", "a curve of 10⁶ points")):
+        row(f"readout per move ÷ render, {label}",
+            over_rounds(explore, ratio(f"Move/{scene}", f"Render/{scene}")), "< 0.05", 0.05, 4)
+        row(f"first move after a render (collects the index) ÷ render, {label}",
+            over_rounds(explore, ratio(f"MoveAfterRender/{scene}", f"Render/{scene}")), "", None)
+        row(f"a lookup scanning every point ÷ render, {label}",
+            over_rounds(explore, ratio(f"MoveScanAll/{scene}", f"Render/{scene}")), "", None)
+        row(f"wheel step ÷ redraw, both up to the presented picture, {label}",
+            over_rounds(explore, ratio(f"WheelStep/{scene}", f"Redraw/{scene}")), "≤ 1.2", 1.2)
+
     window = binaries.get("bench_window", [])
     row("pan step ÷ one block copy of the surface",
         over_rounds(window, ratio("PanStep", "BlockCopy")), "≤ 1.5", 1.5)

@@ -99,6 +99,11 @@ run_script() {
     fi
 }
 run_script bench/startup/run.sh "$BUILD"
+# gnuplot is the PNG comparison's peer and nothing else's: installed here when it is missing.
+if ! command -v gnuplot >/dev/null; then
+    (source "$ROOT/scripts/common.sh" && ensure_packages gnuplot-nox) ||
+        echo "note: gnuplot-nox could not be installed; the comparison is skipped" >&2
+fi
 VELMORA_RENDER="$BUILD/tools/velmora-render" run_script bench/picture/compare_gnuplot.sh
 run_script bench/window/run_x11.sh "$BUILD" "${PASS[@]}"
 
