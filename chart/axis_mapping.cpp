@@ -148,6 +148,11 @@ double AxisMapping::World(int pixel) const {
     return miss(above) <= miss(below) ? above : below;
 }
 
+bool AxisMapping::Usable() const {
+    return std::isnormal(scale) && std::isfinite(shift) && std::isnormal(PixelsPerLabel()) &&
+           std::isfinite(LabelAtNearEdge()) && std::isfinite(LabelAtFarEdge());
+}
+
 double AxisMapping::Extent() const {
     return static_cast<double>(direction * (static_cast<std::int64_t>(farEdge) - nearEdge));
 }

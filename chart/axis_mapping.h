@@ -60,6 +60,11 @@ struct AxisMapping {
     double LabelAtFarEdge() const { return (origin + (Extent() - shift) / scale) / unit; }
     double PixelsPerLabel() const { return scale * unit; }
 
+    // Whether positions and tick labels along the axis are finite numbers: a scale that has
+    // overflowed to infinity (or shrunk to zero) makes positions NaN, which truncate to 0 and
+    // would draw points where there are none.
+    bool Usable() const;
+
     // Whether `pixel` lies beyond the far edge, or inside the plot area along this axis.
     bool BeyondFarEdge(int pixel) const;
     bool Inside(int pixel) const;

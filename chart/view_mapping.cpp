@@ -43,23 +43,15 @@ Rect ShrunkBy(const Rect& rc, int margin) {
     return Rect{rc.left + margin, rc.top + margin, rc.right - margin, rc.bottom - margin};
 }
 
-// Whether positions and tick labels along an axis mapped so are finite numbers: a scale that has
-// overflowed to infinity (or shrunk to zero) makes positions NaN, which truncate to 0 and would
-// draw points where there are none.
-bool Usable(const AxisMapping& m) {
-    return std::isnormal(m.scale) && std::isfinite(m.shift) && std::isnormal(m.PixelsPerLabel()) &&
-           std::isfinite(m.LabelAtNearEdge()) && std::isfinite(m.LabelAtFarEdge());
-}
-
 // The most zoom steps a resize may take back (more than the double range holds).
 constexpr int kMaxZoomStepsBack = 4096;
 
 bool UsableX(const Chart& c, double zoom, double off) {
-    return Usable(AxisMapping::Horizontal(c.rcPlot, c.xMin, c.kx * zoom, off, c.xUnit));
+    return AxisMapping::Horizontal(c.rcPlot, c.xMin, c.kx * zoom, off, c.xUnit).Usable();
 }
 
 bool UsableY(const Chart& c, double zoom, double off) {
-    return Usable(AxisMapping::Vertical(c.rcPlot, c.yMin, c.ky * zoom, off, c.yUnit));
+    return AxisMapping::Vertical(c.rcPlot, c.yMin, c.ky * zoom, off, c.yUnit).Usable();
 }
 
 // An offset scaled with the client size from `from` to `to` pixels: in that order of operations

@@ -1,8 +1,9 @@
 // Zoom steps past the end of the double range, on every task's chart: 1,020 zoom-in steps about
-// the centre and 1,100 on x only (the scale would overflow after some 1,016), and 1,100 zoom-out
-// steps. The view must stay finite, the refused steps must draw the same picture again, no marker
-// or circle may be drawn inside the plot area where no data point lies, and FitAll must restore
-// the fitted view and picture.
+// the centre and 1,100 on x only (the scale would overflow after some 1,016), 1,100 zoom-out
+// steps, and 1,100 wheel notches in (and, on one chart, out) about an off-centre pointer. The view
+// must stay finite, the refused steps must draw the same picture again, no marker or circle may be
+// drawn inside the plot area where no data point lies, and FitAll must restore the fitted view and
+// picture.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "app/task_windows.h"
 #include "chart/array_points.h"
 #include "chart/chart.h"
+#include "platform/window.h"
 #include "tasks/task_data.h"
 #include "tests/reliability/quiet_tasks.h"
 #include "tests/reliability/recording_chart_frame.h"
@@ -169,13 +171,23 @@ TEST_P(OverflowedZoom, StaysFiniteDrawsNoStrayMarkersAndFitsBack) {
 const Walk kZoomIn{"ZoomIn1020", [](Chart& c) { c.ZoomIn(); }, 1020, true};
 const Walk kZoomInX{"ZoomInX1100", [](Chart& c) { c.ZoomInX(); }, 1100, true};
 const Walk kZoomOut{"ZoomOut1100", [](Chart& c) { c.ZoomOut(); }, 1100, false};
+// The wheel zooms about the pointer, here a third of the way into the plot.
+Point OffCentre(const Chart& c) {
+    return Point{c.rcPlot.left + c.rcPlot.Width() / 3, c.rcPlot.top + c.rcPlot.Height() / 3};
+}
+const Walk kWheelIn{"WheelIn1100", [](Chart& c) { c.OnMouseWheel(0, WHEEL_DELTA, OffCentre(c)); },
+                    1100, true};
+const Walk kWheelOut{"WheelOut1100",
+                     [](Chart& c) { c.OnMouseWheel(0, -WHEEL_DELTA, OffCentre(c)); }, 1100, false};
 
 INSTANTIATE_TEST_SUITE_P(AllTasks, OverflowedZoom,
                          testing::Values(Case{0, kZoomIn}, Case{0, kZoomInX}, Case{0, kZoomOut},
                                          Case{1, kZoomIn}, Case{1, kZoomInX}, Case{1, kZoomOut},
                                          Case{2, kZoomIn}, Case{2, kZoomInX}, Case{2, kZoomOut},
                                          Case{3, kZoomIn}, Case{3, kZoomInX}, Case{3, kZoomOut},
-                                         Case{4, kZoomIn}, Case{4, kZoomInX}, Case{4, kZoomOut}),
+                                         Case{4, kZoomIn}, Case{4, kZoomInX}, Case{4, kZoomOut},
+                                         Case{0, kWheelIn}, Case{1, kWheelIn}, Case{2, kWheelIn},
+                                         Case{3, kWheelIn}, Case{4, kWheelIn}, Case{2, kWheelOut}),
                          CaseName);
 
 }  // namespace
