@@ -132,22 +132,38 @@ struct Outputs {
     std::vector<std::string> texts;
 };
 
-// Both constructions from the same earlier contents: identical bits in B, C, D and the same
-// messages.
-::testing::AssertionResult BuildsMatch(const Vec* X, const Vec& Y, const std::array<double, 4>& E,
-                                       const Vec& before) {
-    Outputs ours{before, before, before, {}};
-    Outputs plain{before, before, before, {}};
-    {
-        RecordingMessageBox box;
-        iis3r(X, Y, E, ours.B, ours.C, ours.D);
-        ours.texts = box.Texts();
-    }
-    {
-        RecordingMessageBox box;
-        reference::iis3r(X, Y, E, plain.B, plain.C, plain.D);
-        plain.texts = box.Texts();
-    }
+using Construction = void (*)(const Vec*, const Vec&, const std::array<double, 4>&, Vec&, Vec&,
+                              Vec&);
+using Evaluation = void (*)(const Vec*, const Vec&, const Vec&, const Vec&, const Vec&, const Vec&,
+                            Vec&);
+
+// One construction into B, C and D that held `before`, with the messages it showed.
+Outputs Built(Construction construct, const Vec* X, const Vec& Y, const std::array<double, 4>& E,
+              const Vec& before) {
+    Outputs out{before, before, before, {}};
+    RecordingMessageBox box;
+    construct(X, Y, E, out.B, out.C, out.D);
+    out.texts = box.Texts();
+    return out;
+}
+
+struct Evaluated {
+    Vec YL;
+    std::vector<std::string> texts;
+};
+
+// One evaluation of the coefficients `s` into a YL that held `before`, with its messages.
+Evaluated EvaluatedBy(Evaluation evaluate, const Vec* X, const Vec& Y, const Outputs& s,
+                      const Vec& XL, const Vec& before) {
+    Evaluated out{before, {}};
+    RecordingMessageBox box;
+    evaluate(X, Y, s.B, s.C, s.D, XL, out.YL);
+    out.texts = box.Texts();
+    return out;
+}
+
+// Identical bits in B, C, D and the same messages.
+::testing::AssertionResult Same(const Outputs& ours, const Outputs& plain) {
     for (const auto& [name, a, b] :
          {std::tuple{"B", &ours.B, &plain.B}, {"C", &ours.C, &plain.C}, {"D", &ours.D, &plain.D}}) {
         if (auto match = VectorsMatch(*a, *b, 0); !match) {
@@ -161,34 +177,28 @@ struct Outputs {
     return ::testing::AssertionSuccess();
 }
 
-// Both evaluations of the plain construction's coefficients into the same earlier YL.
-::testing::AssertionResult EvaluationsMatch(const Vec* X, const Vec& Y, const Vec& XL,
-                                            const Vec& before) {
-    Vec B, C, D;
-    {
-        RecordingMessageBox box;
-        reference::iis3r(X, Y, {0, 0, 0, 0}, B, C, D);
-    }
-    Vec ours = before;
-    Vec plain = before;
-    std::vector<std::string> oursTexts, plainTexts;
-    {
-        RecordingMessageBox box;
-        iis4r(X, Y, B, C, D, XL, ours);
-        oursTexts = box.Texts();
-    }
-    {
-        RecordingMessageBox box;
-        reference::iis4r(X, Y, B, C, D, XL, plain);
-        plainTexts = box.Texts();
-    }
-    if (auto match = VectorsMatch(ours, plain, 0); !match) {
+// Identical bits in YL and the same messages.
+::testing::AssertionResult Same(const Evaluated& ours, const Evaluated& plain) {
+    if (auto match = VectorsMatch(ours.YL, plain.YL, 0); !match) {
         return match << " in YL";
     }
-    if (oursTexts != plainTexts) {
+    if (ours.texts != plain.texts) {
         return ::testing::AssertionFailure() << "messages differ";
     }
     return ::testing::AssertionSuccess();
+}
+
+// Both constructions from the same earlier contents.
+::testing::AssertionResult BuildsMatch(const Vec* X, const Vec& Y, const std::array<double, 4>& E,
+                                       const Vec& before) {
+    return Same(Built(iis3r, X, Y, E, before), Built(reference::iis3r, X, Y, E, before));
+}
+
+// Both evaluations of the coefficients `s` into the same earlier YL.
+::testing::AssertionResult EvaluationsMatch(const Vec* X, const Vec& Y, const Outputs& s,
+                                            const Vec& XL, const Vec& before) {
+    return Same(EvaluatedBy(iis4r, X, Y, s, XL, before),
+                EvaluatedBy(reference::iis4r, X, Y, s, XL, before));
 }
 
 // The construction forms the interior equations two nodes at a time and substitutes back two
@@ -271,6 +281,7 @@ TEST(BitIdentity, EvaluationRunBrokenAtEveryPositionMatches) {
                                       {"unit nodes, last", {}, 3, 4}}};
     for (const Run& run : runs) {
         const Vec* X = run.X.empty() ? nullptr : &run.X;
+        const Outputs coefficients = Built(reference::iis3r, X, Y, {0, 0, 0, 0}, {});
         const std::array<double, 7> breakers = {run.left, run.right, -3, 9, 3, 2.125, kNaN};
         for (std::size_t m = 1; m <= 13; ++m) {
             for (std::size_t at = 0; at < m; ++at) {
@@ -283,7 +294,7 @@ TEST(BitIdentity, EvaluationRunBrokenAtEveryPositionMatches) {
                     }
                     SCOPED_TRACE(testing::Message() << run.name << ", m " << m << ", point " << at
                                                     << " = " << test::Full(breaker));
-                    ASSERT_TRUE(EvaluationsMatch(X, Y, XL, Vec(at, 7.0)));
+                    ASSERT_TRUE(EvaluationsMatch(X, Y, coefficients, XL, Vec(at, 7.0)));
                 }
             }
         }
@@ -304,42 +315,15 @@ TEST(BitIdentity, ConstructionAndEvaluationMatchThePlainRoutines) {
         SCOPED_TRACE(testing::Message()
                      << "trial " << trial << ", n " << n << ", nodes " << static_cast<int>(mode));
 
-        Outputs ours{before, before, before, {}};
-        Outputs plain{before, before, before, {}};
-        {
-            RecordingMessageBox box;
-            iis3r(X, Y, E, ours.B, ours.C, ours.D);
-            ours.texts = box.Texts();
-        }
-        {
-            RecordingMessageBox box;
-            reference::iis3r(X, Y, E, plain.B, plain.C, plain.D);
-            plain.texts = box.Texts();
-        }
-        ASSERT_TRUE(VectorsMatch(ours.B, plain.B, 0)) << "B";
-        ASSERT_TRUE(VectorsMatch(ours.C, plain.C, 0)) << "C";
-        ASSERT_TRUE(VectorsMatch(ours.D, plain.D, 0)) << "D";
-        ASSERT_EQ(ours.texts, plain.texts);
+        const Outputs plain = Built(reference::iis3r, X, Y, E, before);
+        ASSERT_TRUE(Same(Built(iis3r, X, Y, E, before), plain));
 
         // Evaluate what the construction left, whether or not it succeeded.
         const Vec XL = gen.Points(X, n);
         const Vec YLbefore = gen.Garbage();
-        Vec oursYL = YLbefore;
-        Vec plainYL = YLbefore;
-        std::vector<std::string> oursTexts, plainTexts;
-        {
-            RecordingMessageBox box;
-            iis4r(X, Y, plain.B, plain.C, plain.D, XL, oursYL);
-            oursTexts = box.Texts();
-        }
-        {
-            RecordingMessageBox box;
-            reference::iis4r(X, Y, plain.B, plain.C, plain.D, XL, plainYL);
-            plainTexts = box.Texts();
-        }
-        ASSERT_TRUE(VectorsMatch(oursYL, plainYL, 0)) << "YL";
-        ASSERT_EQ(oursTexts, plainTexts);
-        evaluated += plainTexts.empty() && !XL.empty() ? 1 : 0;
+        const Evaluated plainYL = EvaluatedBy(reference::iis4r, X, Y, plain, XL, YLbefore);
+        ASSERT_TRUE(Same(EvaluatedBy(iis4r, X, Y, plain, XL, YLbefore), plainYL));
+        evaluated += plainYL.texts.empty() && !XL.empty() ? 1 : 0;
     }
     EXPECT_GT(evaluated, kTrials / 4) << "too few trials reached a clean evaluation";
 }
