@@ -8,6 +8,7 @@
 
 #include "tasks/task_data.h"
 #include "tests/qt/pixel_test_support.h"
+#include "tests/tasks/quiet_tasks.h"
 #include "tools/task_picture.h"
 
 namespace velmora {
@@ -21,15 +22,6 @@ constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kGreen = 0x00C800;
 constexpr Colour kBlue = 0xC80000;
 constexpr Colour kRed = 0x0000C8;
-
-const TaskData& Data() {
-    static const TaskData data = [] {
-        TaskData d;
-        d.Compute();
-        return d;
-    }();
-    return data;
-}
 
 int CountColour(const QImage& img, Colour c) {
     int n = 0;
@@ -53,7 +45,7 @@ TEST(TaskChartRender, FittedChartShowsBackgroundWhiteDataRectangleAndArrayColour
                             {3, {kGreen, kBlue, kRed}},
                             {4, {kGreen, kBlue, kRed}}};
     for (const TaskRow& row : rows) {
-        TaskPicture picture(Data(), row.task, 1280, 800);
+        TaskPicture picture(QuietTasks(), row.task, 1280, 800);
         picture.Render();
         const QImage& img = picture.Image();
         ASSERT_EQ(img.size(), QSize(1280, 800));
@@ -100,8 +92,8 @@ TEST(TaskChartRender, FastPathsDrawTheSameChartAsCallByCallPainting) {
     };
     for (int task = 0; task < 5; ++task) {
         for (const ViewRow& view : views) {
-            TaskPicture fast(Data(), task, 640, 400);
-            TaskPicture plain(Data(), task, 640, 400);
+            TaskPicture fast(QuietTasks(), task, 640, 400);
+            TaskPicture plain(QuietTasks(), task, 640, 400);
             plain.DC().Painter().SetFastPaths(false);
             for (const ViewStep& s : view.steps) {
                 fast.Apply(s);

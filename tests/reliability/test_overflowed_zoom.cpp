@@ -20,8 +20,8 @@
 #include "chart/chart.h"
 #include "platform/window.h"
 #include "tasks/task_data.h"
-#include "tests/reliability/quiet_tasks.h"
 #include "tests/reliability/recording_chart_frame.h"
+#include "tests/tasks/quiet_tasks.h"
 
 namespace velmora {
 namespace {

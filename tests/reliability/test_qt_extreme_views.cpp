@@ -17,8 +17,8 @@
 #include "platform/qt/qt_memory_dc.h"
 #include "tasks/task_data.h"
 #include "tests/reliability/extreme_view_walk.h"
-#include "tests/reliability/quiet_tasks.h"
 #include "tests/reliability/recording_chart_frame.h"
+#include "tests/tasks/quiet_tasks.h"
 
 namespace velmora {
 namespace {

@@ -25,6 +25,7 @@
 #include "platform/qt/picture_file.h"
 #include "platform/qt/qt_colour.h"
 #include "tasks/task_data.h"
+#include "tests/tasks/quiet_tasks.h"
 #include "tools/task_picture.h"
 
 namespace velmora {
@@ -32,15 +33,6 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 400;
-
-const TaskData& Data() {
-    static const TaskData data = [] {
-        TaskData d;
-        d.Compute();
-        return d;
-    }();
-    return data;
-}
 
 QByteArray Path(const QTemporaryDir& dir, const char* name) {
     return QFile::encodeName(dir.filePath(QString::fromUtf8(name)));
@@ -131,7 +123,7 @@ TEST(PictureFile, SvgHoldsEachCurveAsOnePathOfTheChartsPointsAndEveryLegend) {
     for (int task : {0, 1, 2}) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        TaskPicture picture(Data(), task, kWidth, kHeight);
+        TaskPicture picture(QuietTasks(), task, kWidth, kHeight);
         const QByteArray path = Path(dir, "chart.svg");
         ASSERT_TRUE(WriteTask(picture, path));
         QFile file(QFile::decodeName(path));
@@ -178,7 +170,7 @@ TEST(PictureFile, PdfRendersWithTheBackgroundAndTheArrayColours) {
     }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TaskPicture picture(Data(), 1, kWidth, kHeight);
+    TaskPicture picture(QuietTasks(), 1, kWidth, kHeight);
     ASSERT_TRUE(WriteTask(picture, Path(dir, "chart.pdf")));
     QProcess p;
     p.start(Pdftoppm(), {"-r", "96", "-aa", "no", "-aaVector", "no", "-png", "-singlefile",
@@ -305,7 +297,7 @@ TEST(CheckedFile, WithoutCommitTheEarlierFileStaysAndTheNewOneGetsTheUsualMode) 
 TEST(PictureFile, AnUnwritablePathLeavesNoFileAndSaysWhy) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TaskPicture picture(Data(), 0, kWidth, kHeight);
+    TaskPicture picture(QuietTasks(), 0, kWidth, kHeight);
     for (const char* name : {"missing/chart.png", "missing/chart.svg", "missing/chart.pdf"}) {
         QString error;
         EXPECT_FALSE(WriteTask(picture, Path(dir, name), &error)) << name;

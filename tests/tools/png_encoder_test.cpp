@@ -10,6 +10,7 @@
 
 #include "platform/qt/png_encoder.h"
 #include "tasks/task_data.h"
+#include "tests/tasks/quiet_tasks.h"
 #include "tools/task_picture.h"
 
 namespace velmora {
@@ -77,17 +78,8 @@ QImage Stripes(int w, int h) {
     return img;
 }
 
-const TaskData& Data() {
-    static const TaskData data = [] {
-        TaskData d;
-        d.Compute();
-        return d;
-    }();
-    return data;
-}
-
 QImage Chart(int task) {
-    TaskPicture picture(Data(), task, 640, 400);
+    TaskPicture picture(QuietTasks(), task, 640, 400);
     picture.Render();
     return picture.Image().copy();
 }
