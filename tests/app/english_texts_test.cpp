@@ -10,15 +10,19 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QtTest>
+#include <algorithm>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "app/about_box.h"
 #include "app/language_switch.h"
+#include "app/library_error_texts.h"
 #include "app/library_error_translation.h"
 #include "app/main_frame.h"
+#include "app/status_indicators.h"
 #include "app/task_windows.h"
 #include "chart/chart.h"
 #include "platform/qt/qt_translation.h"
@@ -85,6 +89,10 @@ Shown FrameTexts(CMainFrame& frame) {
     return shown;
 }
 
+void DeleteLater() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 std::vector<std::string> ChartTexts(CMainFrame& frame) {
     std::vector<std::string> texts;
     for (Chart* chart : frame.pChart) {
@@ -92,6 +100,25 @@ std::vector<std::string> ChartTexts(CMainFrame& frame) {
         chart->Render(&dc);
         const std::vector<std::string> drawn = dc.Texts();
         texts.insert(texts.end(), drawn.begin(), drawn.end());
+    }
+    return texts;
+}
+
+// A frame whose chart windows can be made to fail, as when the window system refuses one.
+class FailingFrame : public CMainFrame {
+public:
+    bool failing = false;
+    bool CreateChild(ChildWindow* window, const std::string& title, std::uint32_t style,
+                     const Rect& rect) override {
+        return failing ? false : CMainFrame::CreateChild(window, title, style, rect);
+    }
+};
+
+std::vector<std::string> AboutTexts() {
+    CAboutBox about;
+    std::vector<std::string> texts{about.windowTitle().toStdString()};
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        texts.push_back(label->text().toStdString());
     }
     return texts;
 }
@@ -111,41 +138,155 @@ protected:
         SetTranslationSink(nullptr);
     }
     void Start() {
-        frame = std::make_unique<CMainFrame>();
+        frame = std::make_unique<FailingFrame>();
         ASSERT_TRUE(frame->LoadFrame());
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        QCoreApplication::processEvents();
+    }
+    static void Switch(Language language) {
+        ASSERT_TRUE(ApplyLanguage(language));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    // What the readout says with the pointer on node 0 of Task 0 (x = 0, y = 5).
+    std::string ReadoutAtNode() {
+        Chart* chart = frame->pChart[0];
+        chart->ShowReadout(Point{chart->MapX(0), chart->MapY(frame->taskData.y0[0])});
+        return frame->Indicators()->ReadoutPane()->text().toStdString();
     }
 
     std::unique_ptr<RecordingMessageBox> messages;
     std::unique_ptr<LibraryErrorTranslation> libraryErrors;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<FailingFrame> frame;
 };
 
 TEST_F(EnglishTextsTest, StartedInEnglishNoTextHoldsACyrillicLetter) {
-    ASSERT_TRUE(ApplyLanguage(Language::English));
+    Switch(Language::English);
     Start();
     const Shown shown = FrameTexts(*frame);
     for (std::size_t i = 0; i < shown.text.size(); ++i) {
         EXPECT_FALSE(HasCyrillic(shown.text[i])) << shown.where[i] << ": " << shown.text[i];
     }
-    for (const std::string& t : ChartTexts(*frame)) {
+    const std::vector<std::string> drawn = ChartTexts(*frame);
+    for (const std::string& t : drawn) {
         EXPECT_FALSE(HasCyrillic(t)) << t;
     }
+    // English, not merely without Cyrillic letters.
+    const struct {
+        const char* legend;
+        long charts;
+    } legends[] = {{"spline", 1},
+                   {"points the spline passes through", 1},
+                   {"Uniform partition", 4},
+                   {"Non-uniform partition", 4},
+                   {"Points the splines pass through", 4}};
+    for (const auto& l : legends) {
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), l.legend), l.charts) << l.legend;
+    }
+    EXPECT_EQ(SubOf(frame->pChart[0])->windowTitle().toStdString(), "Spline y(x). Task 0");
+
+    // Every message: the usage note, the frame's failures, the chart's, the library's.
+    frame->PaintWindow(7);
+    SubOf(frame->pChart[2])->close();
+    DeleteLater();
+    frame->failing = true;
+    frame->PaintWindow(2);
+    frame->failing = false;
+    Chart crowded;
+    for (int i = 0; i <= Chart::kMaxArrays; ++i) {
+        crowded.AddArray(nullptr, &frame->taskData.y0, nullptr, 0, 1, nullptr, 0, 0);
+    }
+    for (int routine = 0; routine <= 23; ++routine) {
+        for (const int code : {0, 1, 2, 65, 66, 67, 68, 69, 70}) {
+            ShowLibraryError(code, routine);
+        }
+    }
+    frame->MdiArea()->setActiveSubWindow(SubOf(frame->pChart[0]));
+    EXPECT_FALSE(frame->ExportPicture("/nonexistent-folder/picture.png"));
+    const std::vector<std::string>& said = messages->Texts();
+    ASSERT_GE(said.size(), 5u + 24u * 9u);
+    EXPECT_EQ(said[0],
+              "Zoom in - left mouse click,\nzoom out - left click with 'Ctrl' held down,\ndrag - "
+              "with the right mouse button held down.");
+    EXPECT_EQ(said[1], "CMainFrame::PaintWindow()\nInvalid parameter e=7");
+    EXPECT_EQ(said[2], "!pChart[e]->Create()\nCannot create the window");
+    EXPECT_EQ(
+        said[3],
+        "Chart::AddArray()\nThe number of arrays must not be greater than 20\nNow nArrays=21");
+    EXPECT_EQ(said[4 + 9 * 3 + 3], TranslatedLibraryErrorText(65, 3));
+    EXPECT_EQ(said.back().rfind("CMainFrame::ExportPicture()\nCannot write the picture to the "
+                                "file\n/nonexistent-folder/picture.png\n",
+                                0),
+              0u)
+        << said.back();
+    for (const std::string& text : said) {
+        EXPECT_FALSE(HasCyrillic(text)) << text;
+    }
+
+    for (const std::string& text : AboutTexts()) {
+        EXPECT_FALSE(HasCyrillic(text)) << text;
+    }
+    EXPECT_EQ(ReadoutAtNode(), "points the spline passes through  #0: x = 0  y = 5");
 }
 
-TEST_F(EnglishTextsTest, SwitchingRepointsAndRedrawsTheOpenCharts) {
+// Russian again after English: every text exactly as a start without a language shows it.
+TEST_F(EnglishTextsTest, BackInRussianEveryTextIsTheProgramsOwnByteForByte) {
     Start();
-    const std::vector<std::string> russian = ChartTexts(*frame);
-    ASSERT_TRUE(ApplyLanguage(Language::English));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    const std::vector<std::string> english = ChartTexts(*frame);
-    for (const std::string& t : english) {
-        EXPECT_FALSE(HasCyrillic(t)) << t;
+    const Shown ownShown = FrameTexts(*frame);
+    const std::vector<std::string> ownDrawn = ChartTexts(*frame);
+    const std::vector<std::string> ownAbout = AboutTexts();
+    const std::string ownReadout = ReadoutAtNode();
+    const std::vector<std::string> ownSaid = messages->Texts();
+    frame.reset();
+    messages->Clear();
+
+    Switch(Language::English);
+    Start();
+    Switch(Language::Russian);
+    EXPECT_EQ(FrameTexts(*frame).text, ownShown.text);
+    EXPECT_EQ(ChartTexts(*frame), ownDrawn);
+    EXPECT_EQ(AboutTexts(), ownAbout);
+    EXPECT_EQ(ReadoutAtNode(), ownReadout);
+    EXPECT_EQ(ownReadout, "точки, через которые проводится сплайн  #0: x = 0  y = 5");
+    messages->Clear();
+    frame->OpenAllTasks();
+    EXPECT_EQ(messages->Texts(), ownSaid);
+}
+
+// A switch redraws every open chart at once with its new captions and legends, renames its
+// window, and names the point under the pointer by its new legend; the view stays as it was.
+TEST_F(EnglishTextsTest, SwitchingRedrawsTheOpenChartsAtOnce) {
+    Start();
+    ReadoutAtNode();
+    frame->pChart[3]->ZoomIn();
+    const double zoom = frame->pChart[3]->zoomX;
+    std::vector<int> rendered;
+    for (const Chart* chart : frame->pChart) {
+        rendered.push_back(chart->nRendered);
     }
+    Switch(Language::English);
+    for (int e = 0; e < kTaskCount; ++e) {
+        const Chart* chart = frame->pChart[static_cast<std::size_t>(e)];
+        EXPECT_GT(chart->nRendered, rendered[static_cast<std::size_t>(e)]) << e;
+        EXPECT_STREQ(chart->arrays[0].legend, frame->Texts().Legend(e, 0)) << e;
+        EXPECT_EQ(SubOf(chart)->windowTitle().toStdString(), frame->Texts().Title(e)) << e;
+    }
+    EXPECT_EQ(frame->pChart[3]->zoomX, zoom);
     EXPECT_EQ(SubOf(frame->pChart[1])->windowTitle().toStdString(), "2D splines. Task 1");
-    ASSERT_TRUE(ApplyLanguage(Language::Russian));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    EXPECT_EQ(ChartTexts(*frame), russian);
-    EXPECT_EQ(SubOf(frame->pChart[1])->windowTitle().toStdString(), TaskTitle(1));
+    EXPECT_EQ(frame->Indicators()->ReadoutPane()->text().toStdString(),
+              "points the spline passes through  #0: x = 0  y = 5");
+    EXPECT_EQ(frame->actWindowCascade->text().toStdString(), "&Cascade Windows");
+    // Nothing left to do when the texts stay the same: no chart is drawn again.
+    rendered.clear();
+    for (const Chart* chart : frame->pChart) {
+        rendered.push_back(chart->nRendered);
+    }
+    frame->RetranslateUi();
+    for (int e = 0; e < kTaskCount; ++e) {
+        EXPECT_EQ(frame->pChart[static_cast<std::size_t>(e)]->nRendered,
+                  rendered[static_cast<std::size_t>(e)])
+            << e;
+    }
 }
 
 }  // namespace
