@@ -50,9 +50,9 @@ TaskTexts TaskTexts::Build(std::string (*text)(const char*)) {
     return t;
 }
 
-const TaskTexts& TaskTexts::Specified() {
-    static const TaskTexts specified = Build([](const char* s) { return std::string(s); });
-    return specified;
+const TaskTexts& TaskTexts::Own() {
+    static const TaskTexts own = Build([](const char* s) { return std::string(s); });
+    return own;
 }
 
 TaskTexts TaskTexts::Translated() {

@@ -12,9 +12,9 @@ class TaskTexts {
 public:
     static constexpr int kTasks = 5;
 
-    // The program's own texts, as the task windows have always shown them; they live as long as
-    // the program.
-    static const TaskTexts& Specified();
+    // The program's own texts, the Russian ones the code holds; they live as long as the
+    // program.
+    static const TaskTexts& Own();
     // The program's own texts looked up with TranslateText, in the language chosen now.
     static TaskTexts Translated();
 

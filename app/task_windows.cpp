@@ -39,11 +39,11 @@ bool ValidTask(int e) {
 }  // namespace
 
 const char* TaskTitle(int e) {
-    return TaskTexts::Specified().Title(e);
+    return TaskTexts::Own().Title(e);
 }
 
 bool ConfigureTaskChart(Chart& chart, int e, const TaskData& data) {
-    return ConfigureTaskChart(chart, e, data, TaskTexts::Specified());
+    return ConfigureTaskChart(chart, e, data, TaskTexts::Own());
 }
 
 bool ConfigureTaskChart(Chart& chart, int e, const TaskData& data, const TaskTexts& texts) {

@@ -25,7 +25,7 @@ public:
     // legends; `task` is 0 ... 4. With a device pixel ratio the picture has width x height window
     // pixels of ratio x ratio device pixels each.
     TaskPicture(const TaskData& data, int task, int width, int height, qreal ratio = 1.0,
-                Surface surface = Surface::Pixels, const TaskTexts& texts = TaskTexts::Specified());
+                Surface surface = Surface::Pixels, const TaskTexts& texts = TaskTexts::Own());
     ~TaskPicture();
     TaskPicture(const TaskPicture&) = delete;
     TaskPicture& operator=(const TaskPicture&) = delete;

@@ -31,6 +31,7 @@
 #include "platform/recording_message_box.h"
 #include "platform/translation.h"
 #include "spline/library_error.h"
+#include "tests/app/frame_test_support.h"
 
 namespace velmora {
 namespace {
@@ -43,11 +44,6 @@ bool HasCyrillic(const std::string& utf8) {
         }
     }
     return false;
-}
-
-QMdiSubWindow* SubOf(const Chart* chart) {
-    const auto* host = chart ? dynamic_cast<const QtWindowHost*>(chart->Host()) : nullptr;
-    return host ? qobject_cast<QMdiSubWindow*>(host->parentWidget()) : nullptr;
 }
 
 // Every text the frame shows outside its charts' pictures, each with where it is.
@@ -103,16 +99,6 @@ std::vector<std::string> ChartTexts(CMainFrame& frame) {
     }
     return texts;
 }
-
-// A frame whose chart windows can be made to fail, as when the window system refuses one.
-class FailingFrame : public CMainFrame {
-public:
-    bool failing = false;
-    bool CreateChild(ChildWindow* window, const std::string& title, std::uint32_t style,
-                     const Rect& rect) override {
-        return failing ? false : CMainFrame::CreateChild(window, title, style, rect);
-    }
-};
 
 std::vector<std::string> AboutTexts() {
     CAboutBox about;

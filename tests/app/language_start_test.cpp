@@ -23,6 +23,7 @@
 #include "platform/qt/qt_translation.h"
 #include "platform/qt/qt_window_host.h"
 #include "platform/recording_message_box.h"
+#include "tests/app/frame_test_support.h"
 
 namespace velmora {
 namespace {
@@ -32,9 +33,9 @@ RecordingMessageBox* messages = nullptr;
 QString settingsFile;
 
 std::string Title(int e) {
-    const Chart* chart = app->MainFrame()->pChart[static_cast<std::size_t>(e)];
-    const auto* host = dynamic_cast<const QtWindowHost*>(chart->Host());
-    return host->parentWidget()->windowTitle().toStdString();
+    return SubOf(app->MainFrame()->pChart[static_cast<std::size_t>(e)])
+        ->windowTitle()
+        .toStdString();
 }
 
 std::string Stored() {
@@ -44,27 +45,17 @@ std::string Stored() {
         .toStdString();
 }
 
-// The orientation button's text of Print Setup's dialog, read while it is up.
+// The landscape orientation button's text in Print Setup's dialog, read once it is up.
 std::string LandscapeShownByPrintSetup() {
     std::string shown;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            return;
-        }
-        poll.stop();
-        // The second orientation button is the landscape one.
-        const QList<QRadioButton*> buttons = dialog->findChildren<QRadioButton*>();
-        for (const QRadioButton* b : buttons) {
-            if (b->objectName() == QLatin1String("landscape")) {
-                shown = b->text().remove(QLatin1Char('&')).toStdString();
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget())) {
+            if (const auto* landscape = dialog->findChild<QRadioButton*>("landscape")) {
+                shown = landscape->text().remove(QLatin1Char('&')).toStdString();
             }
+            dialog->reject();
         }
-        dialog->reject();
     });
-    poll.start();
     app->MainFrame()->actFilePrintSetup->trigger();
     return shown;
 }

@@ -15,8 +15,8 @@ namespace velmora {
 namespace {
 
 TEST(TaskTextsTest, TheProgramsOwnTexts) {
-    const TaskTexts& t = TaskTexts::Specified();
-    // As the task windows have always shown them.
+    const TaskTexts& t = TaskTexts::Own();
+    // The program's own texts, byte for byte.
     EXPECT_STREQ(t.Title(0), "Сплайн y(x). Задача 0");
     EXPECT_STREQ(t.Title(3), "2D сплайны. Задача 3");
     EXPECT_STREQ(t.XName(0), "x");
@@ -40,7 +40,7 @@ TEST(TaskTextsTest, TheProgramsOwnTexts) {
 
 TEST(TaskTextsTest, TranslatedAsTheTranslationSinkSays) {
     // Without a translator every text is its own.
-    EXPECT_TRUE(TaskTexts::Translated() == TaskTexts::Specified());
+    EXPECT_TRUE(TaskTexts::Translated() == TaskTexts::Own());
     const TranslationSink before = SetTranslationSink([](const char* context, const char* source) {
         return std::string(context) + ":" + source;
     });
@@ -49,7 +49,7 @@ TEST(TaskTextsTest, TranslatedAsTheTranslationSinkSays) {
     EXPECT_STREQ(marked.Title(1), "TaskWindows:2D сплайны. Задача 1");
     EXPECT_STREQ(marked.YName(0), "TaskWindows:y(x)");
     EXPECT_STREQ(marked.Legend(2, 1), "TaskWindows:Неравномерное разбиение");
-    EXPECT_FALSE(marked == TaskTexts::Specified());
+    EXPECT_FALSE(marked == TaskTexts::Own());
 }
 
 TEST(TaskTextsTest, ApplyingOtherTextsRepointsCaptionsAndLegendsOnly) {
@@ -86,8 +86,8 @@ TEST(TaskTextsTest, ApplyingOtherTextsRepointsCaptionsAndLegendsOnly) {
         EXPECT_EQ(chart.xUnit, xUnit);
         EXPECT_EQ(chart.arrays[0].pY, y);
 
-        ASSERT_TRUE(ApplyTaskTexts(chart, e, TaskTexts::Specified()));
-        EXPECT_STREQ(chart.arrays[0].legend, TaskTexts::Specified().Legend(e, 0));
+        ASSERT_TRUE(ApplyTaskTexts(chart, e, TaskTexts::Own()));
+        EXPECT_STREQ(chart.arrays[0].legend, TaskTexts::Own().Legend(e, 0));
     }
     Chart chart(0);
     EXPECT_FALSE(ApplyTaskTexts(chart, 5, other));

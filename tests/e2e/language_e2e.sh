@@ -13,37 +13,10 @@ out=$2
 docs=${3:-}
 mkdir -p "$out"
 
-for tool in Xvfb xdotool import convert compare; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# shellcheck source=tests/e2e/x_session.sh
+source "$(dirname "$0")/x_session.sh"
+x_session_start
 settings="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Velmora.conf"
-
-failures=0
-check() {  # check DESCRIPTION CONDITION...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok:   $what"
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
 
 LIMIT=120      # seconds for the (sanitizer) program to start, to settle, to end
 BACKGROUND=FFFFD9
@@ -77,17 +50,6 @@ still() {
     done
 }
 stored() { sed -n 's/^Language=//p' "$settings" 2>/dev/null; }
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 main_win=""
 # start NAME [ARGS...]: the program started, a screenshot of its usage note (NAME-note), the note
