@@ -22,8 +22,8 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kNothingToOpen =
-    "Velmora has no documents to open: the data of its five tasks are built in.";
+constexpr const char* kNothingToOpen = QT_TRANSLATE_NOOP(
+    "CSplineDemoApp", "Velmora has no documents to open: the data of its five tasks are built in.");
 
 constexpr const char* kRecentFileSection = "Recent File List";
 
@@ -154,7 +154,7 @@ void CSplineDemoApp::OnAppAbout() {
 void CSplineDemoApp::OnFileNew() {}
 
 void CSplineDemoApp::OnFileOpen() {
-    AfxMessageBox(kNothingToOpen);
+    AfxMessageBox(QCoreApplication::translate("CSplineDemoApp", kNothingToOpen).toStdString());
 }
 
 void CSplineDemoApp::OnFilePrintSetup() {

@@ -72,6 +72,13 @@ Cannot write the picture to the file
     </message>
 </context>
 <context>
+    <name>CSplineDemoApp</name>
+    <message>
+        <source>Velmora has no documents to open: the data of its five tasks are built in.</source>
+        <translation>Velmora has no documents to open: the data of its five tasks are built in.</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>Chart::AddArray()

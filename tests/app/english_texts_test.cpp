@@ -262,6 +262,13 @@ TEST_F(EnglishTextsTest, SwitchingRedrawsTheOpenChartsAtOnce) {
     EXPECT_EQ(frame->Indicators()->ReadoutPane()->text().toStdString(),
               "points the spline passes through  #0: x = 0  y = 5");
     EXPECT_EQ(frame->actWindowCascade->text().toStdString(), "&Cascade Windows");
+    // A chart window opened after the switch is English from the start.
+    SubOf(frame->pChart[2])->close();
+    DeleteLater();
+    ASSERT_EQ(frame->pChart[2], nullptr);
+    frame->OnTask2();
+    EXPECT_EQ(SubOf(frame->pChart[2])->windowTitle().toStdString(), "2D splines. Task 2");
+    EXPECT_STREQ(frame->pChart[2]->arrays[1].legend, "Non-uniform partition");
     // Nothing left to do when the texts stay the same: no chart is drawn again.
     rendered.clear();
     for (const Chart* chart : frame->pChart) {
