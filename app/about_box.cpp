@@ -1,5 +1,6 @@
 #include "app/about_box.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
@@ -11,7 +12,8 @@ namespace velmora {
 namespace {
 
 constexpr const char* kVersionLine = "Velmora Version 1.1";
-constexpr const char* kDescription = "Примеры построения кубических сплайнов";
+constexpr const char* kDescription =
+    QT_TRANSLATE_NOOP("CAboutBox", "Примеры построения кубических сплайнов");
 constexpr const char* kAuthorLine = "Velmora developers";
 constexpr const char* kWebLine = "https://velmora.example.org/";
 
@@ -43,8 +45,8 @@ private:
 };
 
 // A static text in its box; a text longer than the box in this font keeps its whole width.
-QLabel* Text(QWidget* parent, const char* text, const QRect& box) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* Text(QWidget* parent, const QString& text, const QRect& box) {
+    auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     QRect r = box;
     r.setWidth(std::max(box.width(), label->sizeHint().width()));
@@ -68,8 +70,8 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(appIcon.pixmap(kIconPixels, kIconPixels));
     icon->setGeometry(du.X(11), du.Y(17), kIconPixels, kIconPixels);
 
-    Text(this, kVersionLine, du.Box(42, 10, 119, 8));
-    Text(this, kAuthorLine, du.Box(42, 41, 132, 8));
+    Text(this, QString::fromUtf8(kVersionLine), du.Box(42, 10, 119, 8));
+    Text(this, QString::fromUtf8(kAuthorLine), du.Box(42, 41, 132, 8));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
@@ -77,9 +79,9 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
     ok->setGeometry(du.Box(178, 7, 50, 14));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    QLabel* web = Text(this, kWebLine, du.Box(42, 54, 118, 10));
+    QLabel* web = Text(this, QString::fromUtf8(kWebLine), du.Box(42, 54, 118, 10));
     web->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Text(this, kDescription, du.Box(42, 22, 153, 8));
+    Text(this, QCoreApplication::translate("CAboutBox", kDescription), du.Box(42, 22, 153, 8));
 
     // A text wider than its box in this font must not run under the OK button or out of the
     // dialog.

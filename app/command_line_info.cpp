@@ -2,10 +2,27 @@
 
 namespace velmora {
 
+namespace {
+
+constexpr const char* kLangOption = "--lang";
+
+void TakeLanguage(CommandLineInfo& info, const std::string& code) {
+    if (const std::optional<Language> language = ParseLanguage(code)) {
+        info.language = language;
+    } else {
+        info.languageError =
+            "unknown language '" + code + "' ignored: the languages are " + kLanguageCodes;
+    }
+}
+
+}  // namespace
+
 CommandLineInfo CommandLineInfo::Parse(const std::vector<std::string>& args) {
     CommandLineInfo info;
     bool optionsEnded = false;
-    for (const std::string& arg : args) {
+    const std::string langEquals = std::string(kLangOption) + "=";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             info.fileNames.push_back(arg);
         } else if (arg == "--") {
@@ -14,6 +31,14 @@ CommandLineInfo CommandLineInfo::Parse(const std::vector<std::string>& args) {
             info.bShowVersion = true;
         } else if (arg == "--help" || arg == "-h") {
             info.bShowHelp = true;
+        } else if (arg == kLangOption) {
+            if (i + 1 < args.size()) {
+                TakeLanguage(info, args[++i]);
+            } else {
+                info.languageError = "option '--lang' needs a value, ru or en; ignored";
+            }
+        } else if (arg.rfind(langEquals, 0) == 0) {
+            TakeLanguage(info, arg.substr(langEquals.size()));
         } else {
             info.unknownOptions.push_back(arg);
         }

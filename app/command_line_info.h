@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/language.h"
 
 namespace velmora {
 
@@ -15,6 +18,11 @@ public:
 
     bool bShowVersion = false;
     bool bShowHelp = false;
+    // --lang CODE or --lang=CODE: the language of the texts, winning over the choice kept in the
+    // settings; the last one given counts.
+    std::optional<Language> language;
+    // What was wrong with the last bad --lang, to be reported; a bad one is ignored.
+    std::string languageError;
     std::vector<std::string> fileNames;
     std::vector<std::string> unknownOptions;
 };

@@ -7,10 +7,13 @@
 #include "app/command_line_info.h"
 #include "app/display_check.h"
 #include "app/first_frame_signal.h"
+#include "app/language_switch.h"
+#include "app/library_error_translation.h"
 #include "app/spline_demo_app.h"
 #include "app/task_windows.h"
 #include "app/version_text.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_translation.h"
 #include "platform/qt/qt_window_host.h"
 
 namespace {
@@ -53,6 +56,8 @@ int main(int argc, char** argv) {
     velmora::CSplineDemoApp app(argc, argv);
     display.heldConnection.reset();  // the application has its own connection now
     velmora::InstallQtMessageBox();
+    velmora::InstallQtTranslation();
+    const velmora::LibraryErrorTranslation libraryErrors(velmora::CurrentLanguage);
     velmora::FirstFrameSignal::InstallFromEnvironment(
         [](QObject* o) { return dynamic_cast<velmora::QtWindowHost*>(o) != nullptr; },
         velmora::kTaskCount, QStringLiteral("charts"));

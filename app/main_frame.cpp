@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 
 #include "app/cascade_layout.h"
 #include "app/menu_prompts.h"
+#include "app/qt_dialog_translation.h"
 #include "app/status_indicators.h"
 #include "app/task_windows.h"
 #include "app/tile_layout.h"
@@ -37,13 +39,16 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kUsageNote =
+constexpr const char* kUsageNote = QT_TRANSLATE_NOOP(
+    "CMainFrame",
     "Увеличение изображения - щелчок левой кнопкой мыши,\nуменьшение - щелчок левой кнопкой при "
-    "нажатой 'Ctrl',\nперетаскивание - при нажатой правой кнопке мыши.";
-constexpr const char* kBadTaskFormat = "CMainFrame::PaintWindow()\nНеверный параметр e=%i";
-constexpr const char* kCreateFailed = "!pChart[e]->Create()\nНе могу создать окно";
-constexpr const char* kExportFailed =
-    "CMainFrame::ExportPicture()\nНе могу записать рисунок в файл\n";
+    "нажатой 'Ctrl',\nперетаскивание - при нажатой правой кнопке мыши.");
+constexpr const char* kBadTaskFormat =
+    QT_TRANSLATE_NOOP("CMainFrame", "CMainFrame::PaintWindow()\nНеверный параметр e=%i");
+constexpr const char* kCreateFailed =
+    QT_TRANSLATE_NOOP("CMainFrame", "!pChart[e]->Create()\nНе могу создать окно");
+constexpr const char* kExportFailed = QT_TRANSLATE_NOOP(
+    "CMainFrame", "CMainFrame::ExportPicture()\nНе могу записать рисунок в файл\n");
 
 constexpr std::uint32_t kTaskWindowStyle =
     WS_CHILD | WS_VISIBLE | WS_MAXIMIZE | WS_OVERLAPPEDWINDOW;
@@ -57,6 +62,11 @@ constexpr int kNormalShareDen = 4;
 
 // The Window menu numbers the first nine open windows with a mnemonic.
 constexpr int kNumberedWindows = 9;
+
+// A text of the frame in the language shown, for a message box.
+std::string Tr(const char* source) {
+    return QCoreApplication::translate("CMainFrame", source).toStdString();
+}
 
 QIcon IconSet(int id) {
     QIcon icon;
@@ -73,7 +83,7 @@ QString FirstField(const char* text) {
 
 }  // namespace
 
-CMainFrame::CMainFrame() {
+CMainFrame::CMainFrame() : taskTexts(std::make_unique<TaskTexts>(TaskTexts::Translated())) {
     zoomFactor = 2.0;
     pChart.fill(nullptr);
     // Right clicks belong to the charts' pan gesture; the frame has no menu of its own for them.
@@ -106,6 +116,10 @@ QRect CMainFrame::NormalGeometry() const {
 
 void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        return;
+    }
     if (event->type() != QEvent::WindowStateChange) {
         return;
     }
@@ -232,7 +246,7 @@ void CMainFrame::CreateActions() {
     actFileNew = MakeAction(ID_FILE_NEW, "&New\tCtrl+N");
     actFileOpen = MakeAction(ID_FILE_OPEN, "&Open...\tCtrl+O");
     actFilePrintSetup = MakeAction(ID_FILE_PRINT_SETUP, "P&rint Setup...");
-    actFileExportPicture = MakeAction(ID_FILE_EXPORT_PICTURE, "&Export Picture...");
+    actFileExportPicture = MakeAction(ID_FILE_EXPORT_PICTURE, nullptr);
     connect(actFileExportPicture, &QAction::triggered, this, &CMainFrame::OnFileExportPicture);
     actAppAbout = MakeAction(ID_APP_ABOUT, "&About Velmora...", ":/velmora/toolbar/about.png");
 
@@ -260,13 +274,65 @@ void CMainFrame::CreateActions() {
     actViewStatusBar = MakeAction(ID_VIEW_STATUS_BAR, "&Status Bar");
     actViewToolbar->setCheckable(true);
     actViewStatusBar->setCheckable(true);
+    actViewLanguageRussian = MakeAction(ID_VIEW_LANGUAGE_RUSSIAN, nullptr);
+    actViewLanguageEnglish = MakeAction(ID_VIEW_LANGUAGE_ENGLISH, nullptr);
+    auto* languages = new QActionGroup(this);
+    for (QAction* language : {actViewLanguageRussian, actViewLanguageEnglish}) {
+        language->setCheckable(true);
+        languages->addAction(language);
+    }
+    actViewLanguageRussian->setChecked(true);
 
-    actWindowCascade = MakeAction(ID_WINDOW_CASCADE, "Окна &каскадом");
-    actWindowTileHorz = MakeAction(ID_WINDOW_TILE_HORZ, "Окна &горизонтально");
-    actWindowTileVert = MakeAction(ID_WINDOW_TILE_VERT, "Окна &вертикально");
+    actWindowCascade = MakeAction(ID_WINDOW_CASCADE, nullptr);
+    actWindowTileHorz = MakeAction(ID_WINDOW_TILE_HORZ, nullptr);
+    actWindowTileVert = MakeAction(ID_WINDOW_TILE_VERT, nullptr);
     connect(actWindowCascade, &QAction::triggered, this, &CMainFrame::CascadeSubWindows);
     connect(actWindowTileHorz, &QAction::triggered, this, [this] { TileSubWindows(true); });
     connect(actWindowTileVert, &QAction::triggered, this, [this] { TileSubWindows(false); });
+    RetranslateActions();
+}
+
+void CMainFrame::RetranslateActions() {
+    actFileExportPicture->setText(tr("&Export Picture..."));
+    actWindowCascade->setText(tr("Окна &каскадом"));
+    actWindowTileHorz->setText(tr("Окна &горизонтально"));
+    actWindowTileVert->setText(tr("Окна &вертикально"));
+    // Each language by its own name, as its reader finds it; in English both are English words.
+    actViewLanguageRussian->setText(tr("Русский"));
+    actViewLanguageEnglish->setText(tr("English"));
+    if (menuLanguage) {
+        menuLanguage->setTitle(tr("&Language"));
+    }
+}
+
+void CMainFrame::RetranslateUi() {
+    RetranslateActions();
+    RetranslateCharts();
+}
+
+void CMainFrame::RetranslateCharts() {
+    auto fresh = std::make_unique<TaskTexts>(TaskTexts::Translated());
+    if (*fresh == *taskTexts) {
+        return;
+    }
+    for (int e = 0; e < kTaskCount; ++e) {
+        Chart* chart = pChart[static_cast<std::size_t>(e)];
+        if (!chart) {
+            continue;
+        }
+        ApplyTaskTexts(*chart, e, *fresh);
+        if (const auto* host = dynamic_cast<const QtWindowHost*>(chart->Host())) {
+            if (QWidget* sub = host->parentWidget()) {
+                sub->setWindowTitle(QString::fromUtf8(fresh->Title(e)));
+            }
+        }
+        chart->Draw();
+        // A readout naming a point names it by its new legend.
+        if (const auto pointer = chart->readout.Pointer()) {
+            chart->ShowReadout(*pointer);
+        }
+    }
+    taskTexts = std::move(fresh);
 }
 
 void CMainFrame::CreateMenus() {
@@ -283,6 +349,9 @@ void CMainFrame::CreateMenus() {
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addAction(actViewToolbar);
     view->addAction(actViewStatusBar);
+    menuLanguage = view->addMenu(tr("&Language"));
+    menuLanguage->addAction(actViewLanguageRussian);
+    menuLanguage->addAction(actViewLanguageEnglish);
 
     menuWindow = menuBar()->addMenu(QStringLiteral("&Window"));
     connect(menuWindow, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
@@ -431,14 +500,14 @@ void CMainFrame::OpenAllTasks() {
     OnTask2();
     OnTask1();
     OnTask0();
-    AfxMessageBox(kUsageNote);
+    AfxMessageBox(Tr(kUsageNote));
 }
 
 void CMainFrame::PaintWindow(int e) {
     if (e < 0 || e >= kTaskCount) {
         // Only five entries exist: no window is made and no entry is touched.
         char text[128];
-        std::snprintf(text, sizeof text, kBadTaskFormat, e);
+        std::snprintf(text, sizeof text, Tr(kBadTaskFormat).c_str(), e);
         strTitle = text;
         AfxMessageBox(strTitle);
         return;
@@ -447,11 +516,11 @@ void CMainFrame::PaintWindow(int e) {
     WaitCursor wait;
     if (!pChart[slot]) {
         pChart[slot] = new Chart(e);
-        strTitle = TaskTitle(e);
-        ConfigureTaskChart(*pChart[slot], e, taskData);
+        strTitle = taskTexts->Title(e);
+        ConfigureTaskChart(*pChart[slot], e, taskData, *taskTexts);
         if (!pChart[slot]->Create(strTitle, kTaskWindowStyle, kRectDefault, this)) {
             wait.Restore();
-            AfxMessageBox(kCreateFailed);
+            AfxMessageBox(Tr(kCreateFailed));
             // A chart without a window would only ever be redrawn into nothing: discard it, so
             // that the next press of the button tries afresh.
             delete pChart[slot];
@@ -531,9 +600,13 @@ void CMainFrame::OnFileExportPicture() {
     const QString svg = QStringLiteral("SVG (*.svg)");
     const QString pdf = QStringLiteral("PDF (*.pdf)");
     QString filter = png;
-    QString name = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export Picture"), QStringLiteral("task%1.png").arg(chart->nIndex),
-        png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &filter);
+    QString name;
+    {
+        const QtDialogTranslation dialogTexts;
+        name = QFileDialog::getSaveFileName(
+            this, tr("Export Picture"), QStringLiteral("task%1.png").arg(chart->nIndex),
+            png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &filter);
+    }
     if (name.isEmpty()) {
         return;
     }
@@ -556,12 +629,12 @@ bool CMainFrame::ExportPicture(const QByteArray& path) {
     source.size = Size{chart->cxClient, chart->cyClient};
     source.surface = surface ? &surface->Image() : nullptr;
     source.draw = [chart](DeviceContext* dc) { chart->Render(dc); };
-    source.title = QString::fromUtf8(TaskTitle(chart->nIndex));
+    source.title = QString::fromUtf8(taskTexts->Title(chart->nIndex));
     PictureFile file(path);
     if (file.Write(source)) {
         return true;
     }
-    AfxMessageBox(kExportFailed + QFile::decodeName(path).toStdString() + "\n" +
+    AfxMessageBox(Tr(kExportFailed) + QFile::decodeName(path).toStdString() + "\n" +
                   file.Error().toStdString());
     return false;
 }

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/task_texts.h"
 #include "chart/chart_frame.h"
 #include "tasks/task_data.h"
 
@@ -66,6 +69,8 @@ constexpr int AFX_IDS_MDICHILD = 61215;
 // Construction builds nothing visible; LoadFrame creates the bars and the client area and runs
 // the start-up of the tasks, as the window's creation does.
 class CMainFrame : public QMainWindow, public ChartFrame {
+    Q_DECLARE_TR_FUNCTIONS(CMainFrame)
+
 public:
     CMainFrame();
     ~CMainFrame() override;
@@ -112,12 +117,20 @@ public:
     // The entries of the recent-file list that the application loaded from its settings.
     void SetRecentFiles(const QStringList& files);
 
+    // Every text of the frame and its charts again, in the language of the translators installed
+    // now: the menus' own texts, the chart windows' titles, their captions and legends (redrawn at
+    // once) and the pointer readout. Runs at every LanguageChange.
+    void RetranslateUi();
+    // The texts the task charts show now; the charts point into them.
+    const TaskTexts& Texts() const { return *taskTexts; }
+
     QMdiArea* MdiArea() const { return mdiArea; }
     QToolBar* ToolBar() const { return m_wndToolBar; }
     QStatusBar* StatusBar() const { return m_wndStatusBar; }
     StatusIndicators* Indicators() const { return indicators; }
     QMenu* FileMenu() const { return menuFile; }
     QMenu* WindowMenu() const { return menuWindow; }
+    QMenu* LanguageMenu() const { return menuLanguage; }
 
     TaskData taskData;
     std::string strTitle;
@@ -150,6 +163,9 @@ public:
     QAction* actEditPaste = nullptr;
     QAction* actViewToolbar = nullptr;
     QAction* actViewStatusBar = nullptr;
+    // View > Language; the application connects them.
+    QAction* actViewLanguageRussian = nullptr;
+    QAction* actViewLanguageEnglish = nullptr;
     QAction* actWindowCascade = nullptr;
     QAction* actWindowTileHorz = nullptr;
     QAction* actWindowTileVert = nullptr;
@@ -168,6 +184,8 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
+    void RetranslateActions();
+    void RetranslateCharts();
     void UpdateWindowMenu();
     void UpdateCommandState();
     // The Window menu's arrangements: open windows that are not minimised, in stacking order.
@@ -190,6 +208,9 @@ private:
     StatusIndicators* indicators = nullptr;
     QMenu* menuFile = nullptr;
     QMenu* menuWindow = nullptr;
+    QMenu* menuLanguage = nullptr;
+    // Outlives the charts, which point into it; replaced only after every chart points elsewhere.
+    std::unique_ptr<TaskTexts> taskTexts;
     QIcon childIcon;
     QPointer<QMdiSubWindow> lastActive;
     QStringList recentFiles;

@@ -10,7 +10,10 @@
 
 #include "app/about_box.h"
 #include "app/command_line_info.h"
+#include "app/language_settings.h"
+#include "app/language_switch.h"
 #include "app/main_frame.h"
+#include "app/qt_dialog_translation.h"
 #include "app/window_manager.h"
 #include "platform/message_box.h"
 #include "res/string_table.h"
@@ -19,8 +22,8 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kNothingToOpen =
-    "Velmora has no documents to open: the data of its five tasks are built in.";
+constexpr const char* kNothingToOpen = QT_TRANSLATE_NOOP(
+    "CSplineDemoApp", "Velmora has no documents to open: the data of its five tasks are built in.");
 
 constexpr const char* kRecentFileSection = "Recent File List";
 
@@ -42,6 +45,14 @@ CSplineDemoApp::~CSplineDemoApp() {
 bool CSplineDemoApp::InitInstance() {
     SetRegistryKey(kRegistryKey);
     LoadStdProfileSettings(kMruEntries);
+    std::vector<std::string> args;
+    const QStringList all = arguments();
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        args.push_back(all[i].toStdString());
+    }
+    const CommandLineInfo info = CommandLineInfo::Parse(args);
+    // Before the frame: its creation shows the titles, the charts and the usage note.
+    LoadLanguage(info);
 
     m_pMainWnd = std::make_unique<CMainFrame>();
     CMainFrame* frame = m_pMainWnd.get();
@@ -53,13 +64,13 @@ bool CSplineDemoApp::InitInstance() {
     connect(frame->actFileNew, &QAction::triggered, this, &CSplineDemoApp::OnFileNew);
     connect(frame->actFileOpen, &QAction::triggered, this, &CSplineDemoApp::OnFileOpen);
     connect(frame->actFilePrintSetup, &QAction::triggered, this, &CSplineDemoApp::OnFilePrintSetup);
+    connect(frame->actViewLanguageRussian, &QAction::triggered, this,
+            [this] { OnViewLanguage(Language::Russian); });
+    connect(frame->actViewLanguageEnglish, &QAction::triggered, this,
+            [this] { OnViewLanguage(Language::English); });
+    ShowLanguageChecked();
 
-    std::vector<std::string> args;
-    const QStringList all = arguments();
-    for (qsizetype i = 1; i < all.size(); ++i) {
-        args.push_back(all[i].toStdString());
-    }
-    if (!ProcessShellCommand(CommandLineInfo::Parse(args))) {
+    if (!ProcessShellCommand(info)) {
         return false;
     }
 
@@ -90,8 +101,39 @@ void CSplineDemoApp::LoadStdProfileSettings(int maxMru) {
     settings.endGroup();
 }
 
+void CSplineDemoApp::LoadLanguage(const CommandLineInfo& info) {
+    const std::optional<Language> language = info.language ? info.language : StoredLanguage();
+    if (language && !ApplyLanguage(*language)) {
+        std::fprintf(stderr, "velmora: the texts in language '%s' cannot be loaded\n",
+                     LanguageCode(*language));
+    }
+}
+
+void CSplineDemoApp::OnViewLanguage(Language language) {
+    if (!ApplyLanguage(language)) {
+        std::fprintf(stderr, "velmora: the texts in language '%s' cannot be loaded\n",
+                     LanguageCode(language));
+    } else {
+        StoreLanguage(language);
+    }
+    // Every window shows the new texts before the menu has closed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    ShowLanguageChecked();
+}
+
+void CSplineDemoApp::ShowLanguageChecked() {
+    if (CMainFrame* frame = m_pMainWnd.get()) {
+        (CurrentLanguage() == Language::English ? frame->actViewLanguageEnglish
+                                                : frame->actViewLanguageRussian)
+            ->setChecked(true);
+    }
+}
+
 bool CSplineDemoApp::ProcessShellCommand(const CommandLineInfo& info) {
     // Nothing on the command line has an effect of its own; what was given is noted, not obeyed.
+    if (!info.languageError.empty()) {
+        std::fprintf(stderr, "velmora: %s\n", info.languageError.c_str());
+    }
     for (const std::string& option : info.unknownOptions) {
         std::fprintf(stderr, "velmora: unknown option '%s' ignored\n", option.c_str());
     }
@@ -112,7 +154,7 @@ void CSplineDemoApp::OnAppAbout() {
 void CSplineDemoApp::OnFileNew() {}
 
 void CSplineDemoApp::OnFileOpen() {
-    AfxMessageBox(kNothingToOpen);
+    AfxMessageBox(QCoreApplication::translate("CSplineDemoApp", kNothingToOpen).toStdString());
 }
 
 void CSplineDemoApp::OnFilePrintSetup() {
@@ -122,6 +164,7 @@ void CSplineDemoApp::OnFilePrintSetup() {
     if (!printer) {
         printer = std::make_unique<QPrinter>();
     }
+    const QtDialogTranslation dialogTexts;
     QPageSetupDialog dialog(printer.get(), m_pMainWnd.get());
     const QString prompt = QString::fromUtf8(LoadResString(ID_FILE_PRINT_SETUP));
     dialog.setWindowTitle(prompt.section(QLatin1Char('\n'), 1, 1));

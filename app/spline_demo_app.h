@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "app/language.h"
+
 class QPrinter;
 
 namespace velmora {
@@ -34,6 +36,8 @@ public:
     void OnFileNew();
     void OnFileOpen();
     void OnFilePrintSetup();
+    // View > Language: the texts in `language` at once, and the choice kept for the next start.
+    void OnViewLanguage(Language language);
 
     CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
     // The printer settings that Print Setup changes, kept while the program runs; made at the
@@ -45,6 +49,10 @@ private:
     void SetRegistryKey(const char* key);
     void LoadStdProfileSettings(int maxMru);
     bool ProcessShellCommand(const CommandLineInfo& info);
+    // The language of the start: --lang, else the choice kept in the settings, else the
+    // program's own texts.
+    void LoadLanguage(const CommandLineInfo& info);
+    void ShowLanguageChecked();
 
     std::unique_ptr<QPrinter> printer;
     std::unique_ptr<CMainFrame> m_pMainWnd;

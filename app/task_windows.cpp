@@ -1,6 +1,6 @@
 #include "app/task_windows.h"
 
-#include <array>
+#include <algorithm>
 
 namespace velmora {
 
@@ -9,16 +9,6 @@ namespace {
 constexpr Colour kBlue = 0xC80000;
 constexpr Colour kGreen = 0x00C800;
 constexpr Colour kRed = 0x0000C8;
-
-constexpr std::array<const char*, kTaskCount> kTitles = {
-    "Сплайн y(x). Задача 0", "2D сплайны. Задача 1", "2D сплайны. Задача 2",
-    "2D сплайны. Задача 3", "2D сплайны. Задача 4"};
-
-constexpr const char* kSplineLegend = "сплайн";
-constexpr const char* kNodesLegend = "точки, через которые проводится сплайн";
-constexpr const char* kUniformLegend = "Равномерное разбиение";
-constexpr const char* kChordLegend = "Неравномерное разбиение";
-constexpr const char* kCurveNodesLegend = "Точки, через которые проводятся сплайны";
 
 struct PlaneCurve {
     const std::vector<double>& x;
@@ -42,29 +32,52 @@ PlaneCurve CurveOf(const TaskData& d, int e) {
     }
 }
 
+bool ValidTask(int e) {
+    return e >= 0 && e < kTaskCount;
+}
+
 }  // namespace
 
 const char* TaskTitle(int e) {
-    return e >= 0 && e < kTaskCount ? kTitles[static_cast<std::size_t>(e)] : nullptr;
+    return TaskTexts::Own().Title(e);
 }
 
 bool ConfigureTaskChart(Chart& chart, int e, const TaskData& data) {
-    if (e < 0 || e >= kTaskCount) {
+    return ConfigureTaskChart(chart, e, data, TaskTexts::Own());
+}
+
+bool ConfigureTaskChart(Chart& chart, int e, const TaskData& data, const TaskTexts& texts) {
+    if (!ValidTask(e)) {
         return false;
     }
     if (e == 0) {
         chart.SetMode(1, 1);
-        chart.SetAxes(1.0, 1.0, "x", "y(x)");
-        chart.AddArray(&data.x0Eval, &data.y0Eval, nullptr, kBlue, 1, kSplineLegend, 0, 0);
-        chart.AddArray(nullptr, &data.y0, nullptr, kRed, 2, kNodesLegend, 0, 1);
+        chart.SetAxes(1.0, 1.0, texts.XName(0), texts.YName(0));
+        chart.AddArray(&data.x0Eval, &data.y0Eval, nullptr, kBlue, 1, texts.Legend(0, 0), 0, 0);
+        chart.AddArray(nullptr, &data.y0, nullptr, kRed, 2, texts.Legend(0, 1), 0, 1);
         return true;
     }
     const PlaneCurve c = CurveOf(data, e);
     chart.SetMode(1, 0);
-    chart.SetAxes(1.0, 1.0, "X", "Y");
-    chart.AddArray(&c.xUniform, &c.yUniform, nullptr, kGreen, 1, kUniformLegend, 1, 0);
-    chart.AddArray(&c.xChord, &c.yChord, nullptr, kBlue, 1, kChordLegend, 0, 0);
-    chart.AddArray(&c.x, &c.y, nullptr, kRed, 2, kCurveNodesLegend, 0, 1);
+    chart.SetAxes(1.0, 1.0, texts.XName(e), texts.YName(e));
+    chart.AddArray(&c.xUniform, &c.yUniform, nullptr, kGreen, 1, texts.Legend(e, 0), 1, 0);
+    chart.AddArray(&c.xChord, &c.yChord, nullptr, kBlue, 1, texts.Legend(e, 1), 0, 0);
+    chart.AddArray(&c.x, &c.y, nullptr, kRed, 2, texts.Legend(e, 2), 0, 1);
+    return true;
+}
+
+bool ApplyTaskTexts(Chart& chart, int e, const TaskTexts& texts) {
+    if (!ValidTask(e)) {
+        return false;
+    }
+    chart.SetAxes(chart.xUnit, chart.yUnit, texts.XName(e), texts.YName(e));
+    const int stored = std::min(chart.nArrays, Chart::kMaxArrays);
+    for (int slot = 0; slot < stored; ++slot) {
+        // Arrays beyond the task's own keep their legends.
+        if (const char* legend = texts.Legend(e, slot)) {
+            chart.arrays[static_cast<std::size_t>(slot)].legend = legend;
+        }
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/task_texts.h"
 #include "chart/chart.h"
 #include "tasks/task_data.h"
 
@@ -14,5 +15,12 @@ const char* TaskTitle(int e);
 // windows have always used. The chart keeps pointers into `data`, which must outlive it.
 // Returns false, changing nothing, for e outside 0 ... 4.
 bool ConfigureTaskChart(Chart& chart, int e, const TaskData& data);
+// The same with the captions and legends of `texts`, which must outlive the chart or be replaced
+// in it with ApplyTaskTexts first.
+bool ConfigureTaskChart(Chart& chart, int e, const TaskData& data, const TaskTexts& texts);
+
+// Points the axis captions and the legends of task e's configured chart at those of `texts`;
+// nothing else changes and nothing is redrawn. False for e outside 0 ... 4.
+bool ApplyTaskTexts(Chart& chart, int e, const TaskTexts& texts);
 
 }  // namespace velmora

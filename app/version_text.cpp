@@ -34,9 +34,11 @@ std::string VersionText() {
 }
 
 std::string UsageText() {
-    return "Usage: velmora [--version] [--help]\n"
+    return "Usage: velmora [--lang ru|en] [--version] [--help]\n"
            "Shows the five cubic-spline demonstration tasks in chart windows.\n"
            "Left click: zoom in; Ctrl + left click: zoom out; right drag: pan.\n"
+           "--lang L: the texts in language L, ru (the program's own) or en, whatever\n"
+           "View > Language chose last.\n"
            "The program has no documents: file names are ignored.\n";
 }
 

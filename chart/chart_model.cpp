@@ -7,6 +7,7 @@
 #include "chart/array_points.h"
 #include "chart/chart.h"
 #include "platform/message_box.h"
+#include "platform/translation.h"
 
 namespace velmora {
 
@@ -19,6 +20,9 @@ constexpr Colour kGrey = 0x808080;
 constexpr Colour kLight = 0xDCDCDC;
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kBackground = 0xD9FFFF;
+
+constexpr const char* kTooManyArrays = VELMORA_TRANSLATE_NOOP(
+    "Chart", "Chart::AddArray()\nКоличество массивов не должно быть больше %i\nСейчас nArrays=%i");
 
 // Bounds the range search starts from; any counted value replaces them.
 constexpr double kRangeStart = 1e308;
@@ -95,10 +99,8 @@ void Chart::AddArray(const std::vector<double>* pX, const std::vector<double>* p
     ++nArrays;
     if (nArrays > kMaxArrays) {
         char text[256];
-        std::snprintf(
-            text, sizeof text,
-            "Chart::AddArray()\nКоличество массивов не должно быть больше %i\nСейчас nArrays=%i",
-            kMaxArrays, nArrays);
+        std::snprintf(text, sizeof text, TranslateText("Chart", kTooManyArrays).c_str(), kMaxArrays,
+                      nArrays);
         AfxMessageBox(text);
         return;
     }

@@ -19,9 +19,15 @@ void AfxMessageBox(const std::string& utf8Text) {
         Sink()(utf8Text);
         return;
     }
+    WriteMessageToStandardError(utf8Text);
+}
+
+void WriteMessageToStandardError(const std::string& utf8Text) {
     std::fprintf(stderr, "Velmora: %s\n", utf8Text.c_str());
 }
 
-MessageBoxSink SetMessageBoxSink(MessageBoxSink sink) { return std::exchange(Sink(), std::move(sink)); }
+MessageBoxSink SetMessageBoxSink(MessageBoxSink sink) {
+    return std::exchange(Sink(), std::move(sink));
+}
 
 }  // namespace velmora

@@ -14,4 +14,7 @@ void AfxMessageBox(const std::string& utf8Text);
 using MessageBoxSink = std::function<void(const std::string&)>;
 MessageBoxSink SetMessageBoxSink(MessageBoxSink sink);
 
+// Where the text goes without a sink: one line "Velmora: <text>" on standard error.
+void WriteMessageToStandardError(const std::string& utf8Text);
+
 }  // namespace velmora

@@ -82,8 +82,10 @@ constexpr std::array<StringEntry, 69> kStrings = {{
     {61445, "Close print preview mode\nCancel Preview"},
 }};
 
-constexpr std::array<StringEntry, 1> kAddedStrings = {{
+constexpr std::array<StringEntry, 3> kAddedStrings = {{
     {ID_FILE_EXPORT_PICTURE, "Save the active chart as a PNG, SVG or PDF picture\nExport Picture"},
+    {ID_VIEW_LANGUAGE_RUSSIAN, "Show the program's texts in Russian"},
+    {ID_VIEW_LANGUAGE_ENGLISH, "Show the program's texts in English"},
 }};
 
 const char* Find(std::span<const StringEntry> table, int id) {

@@ -19,8 +19,10 @@ constexpr int AFX_IDS_IDLEMESSAGE = 57345;
 constexpr int ID_INDICATOR_CAPS = 59137;
 constexpr int ID_INDICATOR_NUM = 59138;
 constexpr int ID_INDICATOR_SCRL = 59139;
-// The program's own command beyond the framework's: File > Export Picture.
+// The program's own commands beyond the framework's: File > Export Picture, View > Language.
 constexpr int ID_FILE_EXPORT_PICTURE = 32786;
+constexpr int ID_VIEW_LANGUAGE_RUSSIAN = 32890;
+constexpr int ID_VIEW_LANGUAGE_ENGLISH = 32891;
 
 // The whole table, in ascending id order, as the program's resources have always held it.
 std::span<const StringEntry> StringTable();

@@ -51,8 +51,8 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             return out;
         }
         const bool takesValue = arg == "--task" || arg == "--size" || arg == "--pan" ||
-                                arg == "--scale" || arg == "-o" || arg == "--output" ||
-                                arg.rfind("--zoom-", 0) == 0;
+                                arg == "--scale" || arg == "--lang" || arg == "-o" ||
+                                arg == "--output" || arg.rfind("--zoom-", 0) == 0;
         if (!takesValue) {
             out.error = "unknown option '" + arg + "'";
             return out;
@@ -79,6 +79,12 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             if (!ParseInt(value, &o.scale) || o.scale < 1 || o.scale > kMaxRenderScale) {
                 out.error =
                     "bad scale '" + value + "': expected 1 to " + std::to_string(kMaxRenderScale);
+                return out;
+            }
+        } else if (arg == "--lang") {
+            o.language = ParseLanguage(value);
+            if (!o.language) {
+                out.error = "unknown language '" + value + "': the languages are " + kLanguageCodes;
                 return out;
             }
         } else if (arg == "--pan") {
@@ -141,6 +147,8 @@ std::string RenderUsage() {
            "  --pan DX,DY       move the picture by DX, DY pixels, as a right-button drag does\n"
            "  --scale R         R device pixels per pixel (1 to 4), as on a scaled screen: the\n"
            "                    PNG is R times the size, drawn sharp\n"
+           "  --lang L          the language of the chart's texts: ru, the program's own\n"
+           "                    (default), or en\n"
            "  -o, --output FILE the picture to write (default taskN.png)\n"
            "  -h, --help        this text\n"
            "      --version     the program's version\n"

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/language.h"
 
 namespace velmora {
 
@@ -19,8 +22,9 @@ struct RenderOptions {
     int width = 1280;
     int height = 800;
     std::vector<ViewStep> steps;
-    std::string output;  // empty: task<N>.png; the file system's bytes, never decoded
-    int scale = 1;       // device pixels per window pixel, as on a scaled screen
+    std::string output;                // empty: task<N>.png; the file system's bytes, never decoded
+    int scale = 1;                     // device pixels per window pixel, as on a scaled screen
+    std::optional<Language> language;  // none: the program's own texts
     bool help = false;
     bool version = false;
 };

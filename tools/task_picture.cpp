@@ -5,7 +5,7 @@
 namespace velmora {
 
 TaskPicture::TaskPicture(const TaskData& data, int task, int width, int height, qreal ratio,
-                         Surface surface)
+                         Surface surface, const TaskTexts& texts)
     : host_(width, height),
       bitmap_(surface == Surface::Pixels ? width : 1, surface == Surface::Pixels ? height : 1,
               ratio),
@@ -16,7 +16,7 @@ TaskPicture::TaskPicture(const TaskData& data, int task, int width, int height, 
     dc_.SelectBitmap(&bitmap_);
     // The font is loaded (the font database set up on its first use) while the pages come in.
     dc_.Painter().TextExtent("0");
-    ConfigureTaskChart(chart_, task, data);
+    ConfigureTaskChart(chart_, task, data, texts);
     chart_.AttachHost(&host_);
     // Without a surface of its own the chart only fits its view here; Render draws into dc_.
     chart_.FitAll();

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "app/task_texts.h"
 #include "chart/chart.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_memory_dc.h"
@@ -20,10 +21,11 @@ public:
     // (an SVG or PDF drawing) needs none.
     enum class Surface { Pixels, None };
 
-    // `data` must be computed and outlive the picture; `task` is 0 ... 4. With a device pixel
-    // ratio the picture has width x height window pixels of ratio x ratio device pixels each.
+    // `data` must be computed and outlive the picture, and so must `texts`, the captions and
+    // legends; `task` is 0 ... 4. With a device pixel ratio the picture has width x height window
+    // pixels of ratio x ratio device pixels each.
     TaskPicture(const TaskData& data, int task, int width, int height, qreal ratio = 1.0,
-                Surface surface = Surface::Pixels);
+                Surface surface = Surface::Pixels, const TaskTexts& texts = TaskTexts::Own());
     ~TaskPicture();
     TaskPicture(const TaskPicture&) = delete;
     TaskPicture& operator=(const TaskPicture&) = delete;

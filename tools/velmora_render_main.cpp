@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/task_windows.h"
+#include "app/language_switch.h"
+#include "app/library_error_translation.h"
+#include "app/task_texts.h"
 #include "platform/qt/picture_file.h"
+#include "platform/qt/qt_translation.h"
 #include "tasks/task_data.h"
 #include "tools/render_options.h"
 #include "tools/task_picture.h"
@@ -86,6 +89,15 @@ int main(int argc, char** argv) {
     // Qt sees only the program's name: every argument is ours.
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    InstallQtTranslation();
+    const LibraryErrorTranslation libraryErrors(CurrentLanguage);
+    if (options.language && !ApplyLanguage(*options.language)) {
+        return Fail(std::string("the texts in language '") + LanguageCode(*options.language) +
+                        "' cannot be loaded",
+                    kExitCannotWrite);
+    }
+    // The chart keeps pointers to its captions and legends: they live until the end.
+    const TaskTexts texts = TaskTexts::Translated();
 
     // The name is the file system's bytes as given; decoding it could only change it.
     const std::string path = OutputPath(options);
@@ -96,7 +108,7 @@ int main(int argc, char** argv) {
     TaskData data;
     data.Compute();
     TaskPicture picture(data, options.task, options.width, options.height, options.scale,
-                        png ? TaskPicture::Surface::Pixels : TaskPicture::Surface::None);
+                        png ? TaskPicture::Surface::Pixels : TaskPicture::Surface::None, texts);
     if (!picture.Ok()) {
         return Fail(NoMemoryMessage(options), kExitCannotWrite);
     }
@@ -111,7 +123,7 @@ int main(int argc, char** argv) {
         source.surface = &picture.Image();
     }
     source.draw = [&picture](DeviceContext* dc) { picture.GetChart().Render(dc); };
-    source.title = QString::fromStdString(TaskTitle(options.task));
+    source.title = QString::fromUtf8(texts.Title(options.task));
     if (!file.Write(format, source)) {
         return Fail("cannot write '" + path + "': " + file.Error().toStdString(), kExitCannotWrite);
     }

@@ -1,6 +1,7 @@
 // The command line: what is recognised, and that everything else is collected to be reported.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,45 @@ TEST(CommandLineInfoTest, ClassifiesEveryArgument) {
         EXPECT_EQ(info.bShowHelp, row.help) << row.name;
         EXPECT_EQ(info.fileNames, row.files) << row.name;
         EXPECT_EQ(info.unknownOptions, row.unknown) << row.name;
+    }
+}
+
+TEST(CommandLineInfoTest, LangNamesTheLanguageOrIsReported) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::optional<Language> language;
+        std::string error;
+        std::vector<std::string> files;
+    } rows[] = {
+        {"none", {}, std::nullopt, "", {}},
+        {"english", {"--lang", "en"}, Language::English, "", {}},
+        {"equals_form", {"--lang=ru"}, Language::Russian, "", {}},
+        {"the_last_counts", {"--lang", "en", "--lang=ru"}, Language::Russian, "", {}},
+        {"value_is_not_a_file_name", {"--lang", "en", "a.dat"}, Language::English, "", {"a.dat"}},
+        {"unknown",
+         {"--lang", "de"},
+         std::nullopt,
+         "unknown language 'de' ignored: the languages are ru and en",
+         {}},
+        {"unknown_after_a_good_one",
+         {"--lang=en", "--lang=xx"},
+         Language::English,
+         "unknown language 'xx' ignored: the languages are ru and en",
+         {}},
+        {"no_value",
+         {"--lang"},
+         std::nullopt,
+         "option '--lang' needs a value, ru or en; ignored",
+         {}},
+        {"after_double_dash", {"--", "--lang", "en"}, std::nullopt, "", {"--lang", "en"}},
+    };
+    for (const auto& row : rows) {
+        const CommandLineInfo info = CommandLineInfo::Parse(row.args);
+        EXPECT_EQ(info.language, row.language) << row.name;
+        EXPECT_EQ(info.languageError, row.error) << row.name;
+        EXPECT_EQ(info.fileNames, row.files) << row.name;
+        EXPECT_TRUE(info.unknownOptions.empty()) << row.name;
     }
 }
 

@@ -26,6 +26,7 @@
 #include "platform/message_box.h"
 #include "platform/qt/qt_window_host.h"
 #include "platform/recording_message_box.h"
+#include "tests/app/frame_test_support.h"
 
 using namespace velmora;
 
@@ -36,21 +37,6 @@ const std::string kUsageNote =
     "Увеличение изображения - щелчок левой кнопкой мыши,\nуменьшение - щелчок левой кнопкой при "
     "нажатой 'Ctrl',\nперетаскивание - при нажатой правой кнопке мыши.";
 const std::string kCreateFailed = "!pChart[e]->Create()\nНе могу создать окно";
-
-// A frame whose child windows can be made to fail, as when the window system refuses one.
-class FailingFrame : public CMainFrame {
-public:
-    bool failing = false;
-    bool CreateChild(ChildWindow* window, const std::string& title, std::uint32_t style,
-                     const Rect& rect) override {
-        return failing ? false : CMainFrame::CreateChild(window, title, style, rect);
-    }
-};
-
-QMdiSubWindow* SubOf(const Chart* chart) {
-    const auto* host = chart ? dynamic_cast<const QtWindowHost*>(chart->Host()) : nullptr;
-    return host ? qobject_cast<QMdiSubWindow*>(host->parentWidget()) : nullptr;
-}
 
 // The view of a chart, compared whole.
 struct View {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,33 @@ TEST(RenderOptions, HelpStopsParsingWhereItStands) {
     EXPECT_TRUE(h.ok());
     EXPECT_TRUE(h.options.help);
     EXPECT_NE(RenderUsage().find("--zoom-in-x K"), std::string::npos);
+}
+
+TEST(RenderOptions, LangNamesTheLanguageOfTheTexts) {
+    const struct {
+        const char* name;
+        Args args;
+        std::optional<Language> language;
+        const char* error;  // part of the error text; empty: accepted
+    } rows[] = {
+        {"none", {"--task", "1"}, std::nullopt, ""},
+        {"english", {"--task", "1", "--lang", "en"}, Language::English, ""},
+        {"russian", {"--lang", "ru", "--task", "1"}, Language::Russian, ""},
+        {"the last counts", {"--lang", "en", "--lang", "ru", "--task", "1"}, Language::Russian, ""},
+        {"unknown", {"--task", "1", "--lang", "de"}, std::nullopt, "unknown language 'de'"},
+        {"upper case", {"--task", "1", "--lang", "EN"}, std::nullopt, "unknown language 'EN'"},
+        {"no value", {"--task", "1", "--lang"}, std::nullopt, "needs a value"},
+    };
+    for (const auto& r : rows) {
+        const ParsedOptions p = ParseRenderOptions(r.args);
+        if (*r.error != '\0') {
+            EXPECT_NE(p.error.find(r.error), std::string::npos) << r.name << ": " << p.error;
+            continue;
+        }
+        ASSERT_TRUE(p.ok()) << r.name << ": " << p.error;
+        EXPECT_EQ(p.options.language, r.language) << r.name;
+    }
+    EXPECT_NE(RenderUsage().find("--lang L"), std::string::npos);
 }
 
 }  // namespace

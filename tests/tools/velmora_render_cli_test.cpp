@@ -166,6 +166,43 @@ TEST(VelmoraRenderCli, TheExtensionChoosesTheForm) {
     }
 }
 
+// --lang en: the drawing's texts, its title among them, are English; without it they are the
+// program's own.
+TEST(VelmoraRenderCli, LangEnDrawsTheTextsInEnglish) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        QStringList lang;
+        const char* legend;
+        const char* title;
+        bool cyrillic;
+    } rows[] = {
+        {{"--lang", "en"}, "Uniform partition", "<title>2D splines. Task 2</title>", false},
+        {{}, "Равномерное разбиение", "<title>2D сплайны. Задача 2</title>", true},
+        {{"--lang", "ru"}, "Равномерное разбиение", "<title>2D сплайны. Задача 2</title>", true}};
+    for (const auto& r : rows) {
+        const QString path = dir.filePath("chart.svg");
+        const Outcome o =
+            RunRender(QStringList{"--task", "2", "--size", "320x200", "-o", path} + r.lang);
+        ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(f.readAll());
+        const std::string lang = r.lang.join(' ').toStdString();
+        EXPECT_TRUE(svg.contains(QString::fromUtf8(r.legend))) << lang;
+        EXPECT_TRUE(svg.contains(QString::fromUtf8(r.title))) << lang;
+        bool cyrillic = false;
+        for (const QChar c : svg) {
+            cyrillic = cyrillic || (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF);
+        }
+        EXPECT_EQ(cyrillic, r.cyrillic) << lang;
+    }
+    const Outcome bad = RunRender({"--task", "2", "--lang", "fr"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.contains("unknown language 'fr': the languages are ru and en"))
+        << bad.err.toStdString();
+}
+
 // Pictures that fit the 16 KiB buffer of a stream once failed only at the unchecked close.
 TEST(VelmoraRenderCli, AFullDeviceIsAFailureWithTheSystemsReason) {
     for (const char* size : {"64x64", "800x600"}) {

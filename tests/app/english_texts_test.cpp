@@ -1,0 +1,293 @@
+// The frame in English: every text it shows (menus, prompts, window titles, messages, the texts
+// the charts draw, the About box) holds no Cyrillic letter, and a switch back shows the program's
+// own texts byte for byte. Offscreen, the messages recorded.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/about_box.h"
+#include "app/language_switch.h"
+#include "app/library_error_texts.h"
+#include "app/library_error_translation.h"
+#include "app/main_frame.h"
+#include "app/status_indicators.h"
+#include "app/task_windows.h"
+#include "chart/chart.h"
+#include "platform/qt/qt_translation.h"
+#include "platform/qt/qt_window_host.h"
+#include "platform/recording_dc.h"
+#include "platform/recording_message_box.h"
+#include "platform/translation.h"
+#include "spline/library_error.h"
+#include "tests/app/frame_test_support.h"
+
+namespace velmora {
+namespace {
+
+bool HasCyrillic(const std::string& utf8) {
+    // Every Cyrillic letter of U+0400 ... U+04FF starts with the byte 0xD0 ... 0xD3.
+    for (const unsigned char c : utf8) {
+        if (c >= 0xD0 && c <= 0xD3) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every text the frame shows outside its charts' pictures, each with where it is.
+struct Shown {
+    std::vector<std::string> where;
+    std::vector<std::string> text;
+    void Add(const std::string& w, const QString& t) {
+        where.push_back(w);
+        text.push_back(t.toStdString());
+    }
+};
+
+void AddMenu(Shown& shown, const QString& path, const QMenu* menu) {
+    shown.Add(path.toStdString() + " title", menu->title());
+    for (const QAction* a : menu->actions()) {
+        const std::string at = (path + " > " + a->text()).toStdString();
+        shown.Add(at, a->text());
+        shown.Add(at + " prompt", a->statusTip());
+        shown.Add(at + " tooltip", a->toolTip());
+        if (a->menu()) {
+            AddMenu(shown, path + " > " + a->text(), a->menu());
+        }
+    }
+}
+
+Shown FrameTexts(CMainFrame& frame) {
+    Shown shown;
+    shown.Add("frame title", frame.windowTitle());
+    for (const QAction* popup : frame.menuBar()->actions()) {
+        if (popup->menu()) {
+            // The Window menu lists the charts when it is shown.
+            emit popup->menu()->aboutToShow();
+            AddMenu(shown, popup->text(), popup->menu());
+        }
+    }
+    for (const QMdiSubWindow* sub : frame.MdiArea()->subWindowList()) {
+        shown.Add("chart window title", sub->windowTitle());
+    }
+    return shown;
+}
+
+void DeleteLater() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::vector<std::string> ChartTexts(CMainFrame& frame) {
+    std::vector<std::string> texts;
+    for (Chart* chart : frame.pChart) {
+        RecordingDC dc;
+        chart->Render(&dc);
+        const std::vector<std::string> drawn = dc.Texts();
+        texts.insert(texts.end(), drawn.begin(), drawn.end());
+    }
+    return texts;
+}
+
+std::vector<std::string> AboutTexts() {
+    CAboutBox about;
+    std::vector<std::string> texts{about.windowTitle().toStdString()};
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        texts.push_back(label->text().toStdString());
+    }
+    return texts;
+}
+
+class EnglishTextsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        InstallQtTranslation();
+        messages = std::make_unique<RecordingMessageBox>();
+        libraryErrors = std::make_unique<LibraryErrorTranslation>(CurrentLanguage);
+    }
+    void TearDown() override {
+        frame.reset();
+        libraryErrors.reset();
+        messages.reset();
+        ResetLanguage();
+        SetTranslationSink(nullptr);
+    }
+    void Start() {
+        frame = std::make_unique<FailingFrame>();
+        ASSERT_TRUE(frame->LoadFrame());
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        QCoreApplication::processEvents();
+    }
+    static void Switch(Language language) {
+        ASSERT_TRUE(ApplyLanguage(language));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    // What the readout says with the pointer on node 0 of Task 0 (x = 0, y = 5).
+    std::string ReadoutAtNode() {
+        Chart* chart = frame->pChart[0];
+        chart->ShowReadout(Point{chart->MapX(0), chart->MapY(frame->taskData.y0[0])});
+        return frame->Indicators()->ReadoutPane()->text().toStdString();
+    }
+
+    std::unique_ptr<RecordingMessageBox> messages;
+    std::unique_ptr<LibraryErrorTranslation> libraryErrors;
+    std::unique_ptr<FailingFrame> frame;
+};
+
+TEST_F(EnglishTextsTest, StartedInEnglishNoTextHoldsACyrillicLetter) {
+    Switch(Language::English);
+    Start();
+    const Shown shown = FrameTexts(*frame);
+    for (std::size_t i = 0; i < shown.text.size(); ++i) {
+        EXPECT_FALSE(HasCyrillic(shown.text[i])) << shown.where[i] << ": " << shown.text[i];
+    }
+    const std::vector<std::string> drawn = ChartTexts(*frame);
+    for (const std::string& t : drawn) {
+        EXPECT_FALSE(HasCyrillic(t)) << t;
+    }
+    // English, not merely without Cyrillic letters.
+    const struct {
+        const char* legend;
+        long charts;
+    } legends[] = {{"spline", 1},
+                   {"points the spline passes through", 1},
+                   {"Uniform partition", 4},
+                   {"Non-uniform partition", 4},
+                   {"Points the splines pass through", 4}};
+    for (const auto& l : legends) {
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), l.legend), l.charts) << l.legend;
+    }
+    EXPECT_EQ(SubOf(frame->pChart[0])->windowTitle().toStdString(), "Spline y(x). Task 0");
+
+    // Every message: the usage note, the frame's failures, the chart's, the library's.
+    frame->PaintWindow(7);
+    SubOf(frame->pChart[2])->close();
+    DeleteLater();
+    frame->failing = true;
+    frame->PaintWindow(2);
+    frame->failing = false;
+    Chart crowded;
+    for (int i = 0; i <= Chart::kMaxArrays; ++i) {
+        crowded.AddArray(nullptr, &frame->taskData.y0, nullptr, 0, 1, nullptr, 0, 0);
+    }
+    for (int routine = 0; routine <= 23; ++routine) {
+        for (const int code : {0, 1, 2, 65, 66, 67, 68, 69, 70}) {
+            ShowLibraryError(code, routine);
+        }
+    }
+    frame->MdiArea()->setActiveSubWindow(SubOf(frame->pChart[0]));
+    EXPECT_FALSE(frame->ExportPicture("/nonexistent-folder/picture.png"));
+    const std::vector<std::string>& said = messages->Texts();
+    ASSERT_GE(said.size(), 5u + 24u * 9u);
+    EXPECT_EQ(said[0],
+              "Zoom in - left mouse click,\nzoom out - left click with 'Ctrl' held down,\ndrag - "
+              "with the right mouse button held down.");
+    EXPECT_EQ(said[1], "CMainFrame::PaintWindow()\nInvalid parameter e=7");
+    EXPECT_EQ(said[2], "!pChart[e]->Create()\nCannot create the window");
+    EXPECT_EQ(
+        said[3],
+        "Chart::AddArray()\nThe number of arrays must not be greater than 20\nNow nArrays=21");
+    EXPECT_EQ(said[4 + 9 * 3 + 3], TranslatedLibraryErrorText(65, 3));
+    EXPECT_EQ(said.back().rfind("CMainFrame::ExportPicture()\nCannot write the picture to the "
+                                "file\n/nonexistent-folder/picture.png\n",
+                                0),
+              0u)
+        << said.back();
+    for (const std::string& text : said) {
+        EXPECT_FALSE(HasCyrillic(text)) << text;
+    }
+
+    for (const std::string& text : AboutTexts()) {
+        EXPECT_FALSE(HasCyrillic(text)) << text;
+    }
+    EXPECT_EQ(ReadoutAtNode(), "points the spline passes through  #0: x = 0  y = 5");
+}
+
+// Russian again after English: every text exactly as a start without a language shows it.
+TEST_F(EnglishTextsTest, BackInRussianEveryTextIsTheProgramsOwnByteForByte) {
+    Start();
+    const Shown ownShown = FrameTexts(*frame);
+    const std::vector<std::string> ownDrawn = ChartTexts(*frame);
+    const std::vector<std::string> ownAbout = AboutTexts();
+    const std::string ownReadout = ReadoutAtNode();
+    const std::vector<std::string> ownSaid = messages->Texts();
+    frame.reset();
+    messages->Clear();
+
+    Switch(Language::English);
+    Start();
+    Switch(Language::Russian);
+    EXPECT_EQ(FrameTexts(*frame).text, ownShown.text);
+    EXPECT_EQ(ChartTexts(*frame), ownDrawn);
+    EXPECT_EQ(AboutTexts(), ownAbout);
+    EXPECT_EQ(ReadoutAtNode(), ownReadout);
+    EXPECT_EQ(ownReadout, "точки, через которые проводится сплайн  #0: x = 0  y = 5");
+    messages->Clear();
+    frame->OpenAllTasks();
+    EXPECT_EQ(messages->Texts(), ownSaid);
+}
+
+// A switch redraws every open chart at once with its new captions and legends, renames its
+// window, and names the point under the pointer by its new legend; the view stays as it was.
+TEST_F(EnglishTextsTest, SwitchingRedrawsTheOpenChartsAtOnce) {
+    Start();
+    ReadoutAtNode();
+    frame->pChart[3]->ZoomIn();
+    const double zoom = frame->pChart[3]->zoomX;
+    std::vector<int> rendered;
+    for (const Chart* chart : frame->pChart) {
+        rendered.push_back(chart->nRendered);
+    }
+    Switch(Language::English);
+    for (int e = 0; e < kTaskCount; ++e) {
+        const Chart* chart = frame->pChart[static_cast<std::size_t>(e)];
+        EXPECT_GT(chart->nRendered, rendered[static_cast<std::size_t>(e)]) << e;
+        EXPECT_STREQ(chart->arrays[0].legend, frame->Texts().Legend(e, 0)) << e;
+        EXPECT_EQ(SubOf(chart)->windowTitle().toStdString(), frame->Texts().Title(e)) << e;
+    }
+    EXPECT_EQ(frame->pChart[3]->zoomX, zoom);
+    EXPECT_EQ(SubOf(frame->pChart[1])->windowTitle().toStdString(), "2D splines. Task 1");
+    EXPECT_EQ(frame->Indicators()->ReadoutPane()->text().toStdString(),
+              "points the spline passes through  #0: x = 0  y = 5");
+    EXPECT_EQ(frame->actWindowCascade->text().toStdString(), "&Cascade Windows");
+    // A chart window opened after the switch is English from the start.
+    SubOf(frame->pChart[2])->close();
+    DeleteLater();
+    ASSERT_EQ(frame->pChart[2], nullptr);
+    frame->OnTask2();
+    EXPECT_EQ(SubOf(frame->pChart[2])->windowTitle().toStdString(), "2D splines. Task 2");
+    EXPECT_STREQ(frame->pChart[2]->arrays[1].legend, "Non-uniform partition");
+    // Nothing left to do when the texts stay the same: no chart is drawn again.
+    rendered.clear();
+    for (const Chart* chart : frame->pChart) {
+        rendered.push_back(chart->nRendered);
+    }
+    frame->RetranslateUi();
+    for (int e = 0; e < kTaskCount; ++e) {
+        EXPECT_EQ(frame->pChart[static_cast<std::size_t>(e)]->nRendered,
+                  rendered[static_cast<std::size_t>(e)])
+            << e;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
