@@ -123,7 +123,7 @@ void NodeParameter(Parameter p, const UserSpline& s, std::vector<double>& T) {
 
 }  // namespace
 
-std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline) {
+std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline, Points points) {
     if (std::optional<Message> bad = CheckNodes(spline)) {
         return bad;
     }
@@ -131,7 +131,7 @@ std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline) {
     next.spline_ = spline;
     const UserSpline& s = next.spline_;
     const std::size_t n = s.y.size();
-    const int M = velmora::PointsPerInterval(n);
+    const int M = points == Points::Drawn ? velmora::PointsPerInterval(n) : 0;
     next.pointsPerInterval_ = M;
 
     if (s.kind == SplineKind::Function) {
@@ -145,8 +145,10 @@ std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline) {
         if (!Fit(&s.x, s.y, s.yEnds, c.fitY)) {
             return NotFinite("y(x)");
         }
-        ParameterGrid(s.x, M, c.x);
-        iis4r(&s.x, s.y, c.fitY.B, c.fitY.C, c.fitY.D, c.x, c.y);
+        if (M > 0) {
+            ParameterGrid(s.x, M, c.x);
+            iis4r(&s.x, s.y, c.fitY.B, c.fitY.C, c.fitY.D, c.x, c.y);
+        }
         if (!AllFinite(c.y)) {
             return NotFinite("y(x)");
         }
@@ -180,9 +182,11 @@ std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline) {
             if (!Fit(X, s.y, s.yEnds, c.fitY)) {
                 return NotFinite("y(t)");
             }
-            ParameterGrid(c.t, M, grid);
-            iis4r(X, s.x, c.fitX.B, c.fitX.C, c.fitX.D, grid, c.x);
-            iis4r(X, s.y, c.fitY.B, c.fitY.C, c.fitY.D, grid, c.y);
+            if (M > 0) {
+                ParameterGrid(c.t, M, grid);
+                iis4r(X, s.x, c.fitX.B, c.fitX.C, c.fitX.D, grid, c.x);
+                iis4r(X, s.y, c.fitY.B, c.fitY.C, c.fitY.D, grid, c.y);
+            }
             if (!AllFinite(c.x) || !AllFinite(c.y)) {
                 return NotFinite(AllFinite(c.x) ? "y(t)" : "x(t)");
             }
