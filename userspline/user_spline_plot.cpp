@@ -21,13 +21,6 @@ constexpr int kEvalRoutine = 4;
 constexpr int kTooFewNodes = 65;
 constexpr int kUnorderedNodes = 66;
 
-Message Ours(const char* text, std::vector<std::string> args = {}) {
-    Message m;
-    m.text = text;
-    m.args = std::move(args);
-    return m;
-}
-
 bool AllFinite(const std::vector<double>& v) {
     for (const double value : v) {
         if (!std::isfinite(value)) {
@@ -42,26 +35,30 @@ bool AllFinite(const SplineFit& fit) {
 }
 
 Message NotFinite(const char* which) {
-    return Ours(QT_TRANSLATE_NOOP("UserSpline",
-                                  "The spline %1 does not stay within the range of numbers: the "
-                                  "nodes or the end conditions are too large."),
-                {which});
+    return Message::Ours(
+        QT_TRANSLATE_NOOP("UserSpline",
+                          "The spline %1 does not stay within the range of numbers: the "
+                          "nodes or the end conditions are too large."),
+        {which});
 }
 
 std::optional<Message> CheckNodes(const UserSpline& s) {
     const std::size_t n = s.y.size();
     if (s.x.size() != n) {
-        return Ours(QT_TRANSLATE_NOOP("UserSpline", "The nodes have %1 x values and %2 y values."),
-                    {std::to_string(s.x.size()), std::to_string(n)});
+        return Message::Ours(
+            QT_TRANSLATE_NOOP("UserSpline", "The nodes have %1 x values and %2 y values."),
+            {std::to_string(s.x.size()), std::to_string(n)});
     }
     if (n > kMaxUserNodes) {
-        return Ours(QT_TRANSLATE_NOOP("UserSpline", "More than %1 nodes: too many to draw."),
-                    {std::to_string(kMaxUserNodes)});
+        return Message::Ours(
+            QT_TRANSLATE_NOOP("UserSpline", "More than %1 nodes: too many to draw."),
+            {std::to_string(kMaxUserNodes)});
     }
     for (std::size_t k = 0; k < n; ++k) {
         if (!std::isfinite(s.x[k]) || !std::isfinite(s.y[k])) {
-            return Ours(QT_TRANSLATE_NOOP("UserSpline", "Node %1 is not a pair of finite numbers."),
-                        {std::to_string(k)});
+            return Message::Ours(
+                QT_TRANSLATE_NOOP("UserSpline", "Node %1 is not a pair of finite numbers."),
+                {std::to_string(k)});
         }
     }
     if (n < 2) {
@@ -87,16 +84,18 @@ std::optional<Message> CheckFirstDerivatives(const EndConditions& ends,
                                              const std::vector<double>* X, std::size_t n,
                                              const char* which) {
     if (ends.start.kind == EndKind::FirstDerivative && !FirstDerivativeFits(X, n, true)) {
-        return Ours(QT_TRANSLATE_NOOP("UserSpline",
-                                      "The first derivative of %1 cannot be given at the start: "
-                                      "the first two nodes lie at the same place."),
-                    {which});
+        return Message::Ours(
+            QT_TRANSLATE_NOOP("UserSpline",
+                              "The first derivative of %1 cannot be given at the start: "
+                              "the first two nodes lie at the same place."),
+            {which});
     }
     if (ends.end.kind == EndKind::FirstDerivative && !FirstDerivativeFits(X, n, false)) {
-        return Ours(QT_TRANSLATE_NOOP("UserSpline",
-                                      "The first derivative of %1 cannot be given at the end: "
-                                      "the last two nodes lie at the same place."),
-                    {which});
+        return Message::Ours(
+            QT_TRANSLATE_NOOP("UserSpline",
+                              "The first derivative of %1 cannot be given at the end: "
+                              "the last two nodes lie at the same place."),
+            {which});
     }
     return std::nullopt;
 }
@@ -163,9 +162,10 @@ std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline, Points 
             PlotCurve& c = next.curves_[IndexOf(p)];
             NodeParameter(p, s, c.t);
             if (!AllFinite(c.t)) {
-                return Ours(QT_TRANSLATE_NOOP("UserSpline",
-                                              "The nodes lie too far apart to measure the chords "
-                                              "between them."));
+                return Message::Ours(
+                    QT_TRANSLATE_NOOP("UserSpline",
+                                      "The nodes lie too far apart to measure the chords "
+                                      "between them."));
             }
             // The uniform parameter is the library's own partition of absent nodes, as the tasks
             // give it.
@@ -192,7 +192,7 @@ std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline, Points 
             }
         }
         if (!any) {
-            return Ours(
+            return Message::Ours(
                 QT_TRANSLATE_NOOP("UserSpline", "Choose at least one parameter for the curve."));
         }
     }
