@@ -10,16 +10,25 @@ namespace {
 
 constexpr const char* kParameterNames[kParameterCount] = {"uniform", "chord", "centripetal"};
 
-void BlockStart(bool& first, Parameter p, const char* columns, NumberWriter& out) {
-    if (!first) {
-        out.Text("\n\n");
+// One block per parameter shown, each opened by its comment lines: `rows` writes its lines.
+template <class Rows>
+void CurveBlocks(const UserSplinePlot& plot, const char* columns, NumberWriter& out, Rows rows) {
+    bool first = true;
+    for (const Parameter p : kParameters) {
+        if (!plot.Spline().Shows(p)) {
+            continue;
+        }
+        if (!first) {
+            out.Text("\n\n");
+        }
+        first = false;
+        out.Text("# parameter: ");
+        out.Text(kParameterNames[IndexOf(p)]);
+        out.Text("\n# ");
+        out.Text(columns);
+        out.Char('\n');
+        rows(p, plot.CurveOf(p));
     }
-    first = false;
-    out.Text("# parameter: ");
-    out.Text(kParameterNames[IndexOf(p)]);
-    out.Text("\n# ");
-    out.Text(columns);
-    out.Char('\n');
 }
 
 void Coefficients(const SplineFit& fit, std::size_t k, NumberWriter& out) {
@@ -62,13 +71,7 @@ void WriteCoefficients(const UserSplinePlot& plot, NumberWriter& out) {
         }
         return;
     }
-    bool first = true;
-    for (const Parameter p : kParameters) {
-        if (!s.Shows(p)) {
-            continue;
-        }
-        const PlotCurve& c = plot.CurveOf(p);
-        BlockStart(first, p, "t x Bx Cx Dx y By Cy Dy", out);
+    CurveBlocks(plot, "t x Bx Cx Dx y By Cy Dy", out, [&](Parameter, const PlotCurve& c) {
         for (std::size_t k = 0; k < intervals; ++k) {
             out.Number(c.t[k]);
             out.Char(' ');
@@ -79,13 +82,12 @@ void WriteCoefficients(const UserSplinePlot& plot, NumberWriter& out) {
             Coefficients(c.fitY, k, out);
             out.Char('\n');
         }
-    }
+    });
 }
 
 void WriteEvaluation(const UserSplinePlot& plot, const EvalRange& range, NumberWriter& out) {
     const UserSpline& s = plot.Spline();
     const std::vector<double> XL = EvalPoints(range);
-    std::vector<double> X(XL.size());
     std::vector<double> Y(XL.size());
     if (s.kind == SplineKind::Function) {
         const SplineFit& fit = plot.FunctionCurve().fitY;
@@ -99,16 +101,11 @@ void WriteEvaluation(const UserSplinePlot& plot, const EvalRange& range, NumberW
         }
         return;
     }
-    bool first = true;
-    for (const Parameter p : kParameters) {
-        if (!s.Shows(p)) {
-            continue;
-        }
-        const PlotCurve& c = plot.CurveOf(p);
+    std::vector<double> X(XL.size());
+    CurveBlocks(plot, "t x y", out, [&](Parameter p, const PlotCurve& c) {
         const std::vector<double>* T = p == Parameter::Uniform ? nullptr : &c.t;
         iis4r(T, s.x, c.fitX.B, c.fitX.C, c.fitX.D, XL, X);
         iis4r(T, s.y, c.fitY.B, c.fitY.C, c.fitY.D, XL, Y);
-        BlockStart(first, p, "t x y", out);
         for (std::size_t i = 0; i < XL.size(); ++i) {
             out.Number(XL[i]);
             out.Char(' ');
@@ -117,7 +114,7 @@ void WriteEvaluation(const UserSplinePlot& plot, const EvalRange& range, NumberW
             out.Number(Y[i]);
             out.Char('\n');
         }
-    }
+    });
 }
 
 }  // namespace velmora
