@@ -107,27 +107,40 @@ check "the chart in front is the file's" grep -qF 'polyline nodes.csv' <<<"$titl
 read -r qx qy < <(convert "$first" -crop 1280x120+0+0 +repage txt:- |
     awk -v hex="#$TOOL_YELLOW" '$3 == hex { split($1, p, /[,:]/); x += p[1]; y += p[2]; n++ }
         END { if (n) printf "%d %d\n", x / n, y / n; else print "600 30" }')
-xdotool mousemove $((qx + 300)) "$qy" click 1
-settle
-xdotool key alt+s
-settle
-xdotool key o
+# On a loaded machine a key can come before the click has given the keyboard: tried again then.
 dialog=""
-deadline=$((SECONDS + START_LIMIT))
-while [ "$SECONDS" -lt "$deadline" ]; do
-    dialog=$(xdotool search --onlyvisible --name '^Open Nodes$' 2>/dev/null | head -n1 || true)
-    [ -n "$dialog" ] && break
-    sleep 0.2
+for attempt in 1 2 3; do
+    xdotool key Escape
+    xdotool mousemove $((qx + 300)) "$qy" click 1
+    settle
+    xdotool key alt+s
+    settle
+    xdotool key o
+    deadline=$((SECONDS + START_LIMIT / 3))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        dialog=$(xdotool search --onlyvisible --name '^Open Nodes$' 2>/dev/null | head -n1 || true)
+        [ -n "$dialog" ] && break 2
+        sleep 0.2
+    done
+    echo "attempt $attempt: no file dialog yet"
 done
 check "Spline > Open Nodes... shows the file dialog" test -n "$dialog"
 shot 02-open-dialog
-xdotool type --delay 20 "$(basename "$function")"
-settle
-xdotool key Return
-deadline=$((SECONDS + START_LIMIT))
-while [ "$SECONDS" -lt "$deadline" ]; do
-    xdotool search --onlyvisible --name '^Open Nodes$' >/dev/null 2>&1 || break
-    sleep 0.2
+# The name typed into the dialog's file name field; typed again where a loaded machine lost a key
+# (the dialog then says it finds no such file, and stays).
+for attempt in 1 2 3; do
+    xdotool type --delay 20 "$(basename "$function")"
+    settle
+    xdotool key Return
+    deadline=$((SECONDS + START_LIMIT / 3))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        xdotool search --onlyvisible --name '^Open Nodes$' >/dev/null 2>&1 || break 2
+        sleep 0.2
+    done
+    echo "attempt $attempt: the file dialog is still open"
+    xdotool key Return
+    settle
+    xdotool key ctrl+a BackSpace
 done
 xdotool mousemove 1200 1000
 shot 03-opened-through-the-menu
