@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "../benchmark_defaults.h"
 #include "../median_reporter.h"
 #include "app/user_chart_windows.h"
 #include "app/user_spline_texts.h"
@@ -130,14 +131,9 @@ int main(int argc, char** argv) {
     }
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
-    // Defaults first, so that the same flags given on the command line win.
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=9";
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, {repetitions.data(), interleave.data()});
-    int benchArgc = static_cast<int>(args.size());
-    benchmark::Initialize(&benchArgc, args.data());
-    if (benchmark::ReportUnrecognizedArguments(benchArgc, args.data())) {
+    if (!velmora::bench::InitializeWithDefaults(
+            argc, argv,
+            {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true"})) {
         return 1;
     }
     const std::string& path = NodeFileFor(kRows).csv;
@@ -151,10 +147,14 @@ int main(int argc, char** argv) {
     const double ours = reporter.Median("BM_OpenAndShow");
     const double peer = reporter.Median("BM_FromCharsAndIis3r");
     std::printf("\nOpening a node file of %zu rows and showing its chart (medians)\n", kRows);
-    std::printf("  open and show (first picture)     %9.1f ms  %s\n", ours * 1e3,
-                reporter.Spread("BM_OpenAndShow").c_str());
-    std::printf("  from_chars parse + one iis3r      %9.1f ms  %s\n", peer * 1e3,
-                reporter.Spread("BM_FromCharsAndIis3r").c_str());
+    if (ours > 0) {
+        std::printf("  open and show (first picture)     %9.1f ms  %s\n", ours * 1e3,
+                    reporter.Spread("BM_OpenAndShow").c_str());
+    }
+    if (peer > 0) {
+        std::printf("  from_chars parse + one iis3r      %9.1f ms  %s\n", peer * 1e3,
+                    reporter.Spread("BM_FromCharsAndIis3r").c_str());
+    }
     if (opened) {
         std::printf("  cold: the process's first open    %9.1f ms\n", cold * 1e3);
     }

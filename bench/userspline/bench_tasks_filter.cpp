@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "../benchmark_defaults.h"
 #include "../median_reporter.h"
 #include "node_file_dataset.h"
 #include "spline/spline.h"
@@ -183,14 +184,9 @@ std::string NameOf(const Program& program, const Case& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Defaults first, so that the same flags given on the command line win.
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, {repetitions.data(), interleave.data()});
-    int benchArgc = static_cast<int>(args.size());
-    benchmark::Initialize(&benchArgc, args.data());
-    if (benchmark::ReportUnrecognizedArguments(benchArgc, args.data())) {
+    if (!velmora::bench::InitializeWithDefaults(
+            argc, argv,
+            {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true"})) {
         return 1;
     }
     // One process a measurement, each case a name of its own, so that the medians keep apart.

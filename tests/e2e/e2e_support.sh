@@ -106,3 +106,48 @@ e2e_start_xvfb() {
     export DISPLAY=":$(head -n1 "$work/display")"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
+
+# e2e_wait_for_note: `note` is the usage note's window once it shows (empty when it does not).
+e2e_wait_for_note() {
+    note=""
+    local deadline=$((SECONDS + START_LIMIT))
+    while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$app_pid" 2>/dev/null; do
+        note=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n1 || true)
+        [ -n "$note" ] && break
+        sleep 0.2
+    done
+}
+
+# e2e_wait_for_charts BACKGROUND: `main_win` is the main window once it shows more than 10000
+# pixels of the charts' background (the note closed first).
+e2e_wait_for_charts() {
+    local deadline=$((SECONDS + START_LIMIT))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        main_win=$(xdotool search --onlyvisible --class velmora 2>/dev/null | grep -vx "$note" |
+            head -n1 || true)
+        if [ -n "$main_win" ]; then
+            import -window root "$work/probe.png"
+            [ "$(count "$work/probe.png" "$1")" -gt 10000 ] && break
+        fi
+        sleep 0.2
+    done
+}
+
+# e2e_exit: File > Exit through the keyboard; checks that the program ends with status 0.
+e2e_exit() {
+    xdotool key alt+f
+    settle
+    xdotool key x
+    local status=timeout
+    local deadline=$((SECONDS + START_LIMIT))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            status=0
+            wait "$app_pid" || status=$?
+            app_pid=""
+            break
+        fi
+        sleep 0.2
+    done
+    check "File > Exit ends the program with status 0 (got $status)" test "$status" = 0
+}

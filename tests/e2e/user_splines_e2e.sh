@@ -73,25 +73,10 @@ velmora=$(realpath "$velmora")
 app_pid=$!
 
 # The usage note first, as at every start; the chart comes in front once it is closed.
-note=""
-deadline=$((SECONDS + START_LIMIT))
-while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$app_pid" 2>/dev/null; do
-    note=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n1 || true)
-    [ -n "$note" ] && break
-    sleep 0.2
-done
+e2e_wait_for_note
 check "the usage note is shown" test -n "$note"
 xdotool key Return
-deadline=$((SECONDS + START_LIMIT))
-while [ "$SECONDS" -lt "$deadline" ]; do
-    main_win=$(xdotool search --onlyvisible --class velmora 2>/dev/null | grep -vx "$note" |
-        head -n1 || true)
-    if [ -n "$main_win" ]; then
-        import -window root "$work/probe.png"
-        [ "$(count "$work/probe.png" $BACKGROUND)" -gt 10000 ] && break
-    fi
-    sleep 0.2
-done
+e2e_wait_for_charts $BACKGROUND
 shot 01-nodes-argument
 first="$out/01-nodes-argument.png"
 check "the chart of the file shows its centripetal curve (magenta > 300 px)" ge "$(count "$first" $MAGENTA)" 300
@@ -153,21 +138,7 @@ echo "main window title: $title"
 check "the chart in front is the second file's" grep -qF 'function.csv' <<<"$title"
 
 check "the program is still running" kill -0 "$app_pid"
-xdotool key alt+f
-settle
-xdotool key x
-status=timeout
-deadline=$((SECONDS + START_LIMIT))
-while [ "$SECONDS" -lt "$deadline" ]; do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-        status=0
-        wait "$app_pid" || status=$?
-        app_pid=""
-        break
-    fi
-    sleep 0.2
-done
-check "File > Exit ends the program with status 0 (got $status)" test "$status" = 0
+e2e_exit
 
 if [ -n "$docs_image" ]; then
     mkdir -p "$(dirname "$docs_image")"

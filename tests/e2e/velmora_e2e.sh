@@ -29,28 +29,13 @@ e2e_start_xvfb
 app_pid=$!
 
 # The usage note comes up alone, before the main window.
-note=""
-deadline=$((SECONDS + START_LIMIT))
-while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$app_pid" 2>/dev/null; do
-    note=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n1 || true)
-    [ -n "$note" ] && break
-    sleep 0.2
-done
+e2e_wait_for_note
 check "the usage note is shown" test -n "$note"
 shot 01-usage-note
 check "nothing of the charts shows behind the note" le "$(count "$out/01-usage-note.png" $BACKGROUND)" 0
 
 xdotool key Return
-deadline=$((SECONDS + START_LIMIT))
-while [ "$SECONDS" -lt "$deadline" ]; do
-    main_win=$(xdotool search --onlyvisible --class velmora 2>/dev/null | grep -vx "$note" |
-        head -n1 || true)
-    if [ -n "$main_win" ]; then
-        import -window root "$work/probe.png"
-        [ "$(count "$work/probe.png" $BACKGROUND)" -gt 10000 ] && break
-    fi
-    sleep 0.2
-done
+e2e_wait_for_charts $BACKGROUND
 shot 02-start
 start="$out/02-start.png"
 # Task 0 in front: its chart covers most of the front window; the others peek out behind it.
@@ -190,21 +175,7 @@ check "cascade: the four other captions show, all above the active one" test "$i
 check "the program is still running" kill -0 "$app_pid"
 
 # File > Exit through the keyboard: the program closes its chart windows and ends cleanly.
-xdotool key alt+f
-settle
-xdotool key x
-status=timeout
-deadline=$((SECONDS + START_LIMIT))
-while [ "$SECONDS" -lt "$deadline" ]; do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-        status=0
-        wait "$app_pid" || status=$?
-        app_pid=""
-        break
-    fi
-    sleep 0.2
-done
-check "File > Exit ends the program with status 0 (got $status)" test "$status" = 0
+e2e_exit
 
 if [ -n "$readme_image" ]; then
     mkdir -p "$(dirname "$readme_image")"
