@@ -34,12 +34,19 @@ std::string VersionText() {
 }
 
 std::string UsageText() {
-    return "Usage: velmora [--lang ru|en] [--version] [--help]\n"
+    return "Usage: velmora [--lang ru|en] [--nodes FILE]... [--version] [--help]\n"
            "Shows the five cubic-spline demonstration tasks in chart windows.\n"
            "Left click: zoom in; Ctrl + left click: zoom out; right drag: pan.\n"
-           "--lang L: the texts in language L, ru (the program's own) or en, whatever\n"
-           "View > Language chose last.\n"
-           "The program has no documents: file names are ignored.\n";
+           "The program has no documents: file names are ignored.\n"
+           "\n"
+           "Options:\n"
+           "  --lang L      the texts in language L, ru (the program's own) or en, whatever\n"
+           "                View > Language chose last\n"
+           "  --nodes FILE  open the node file FILE (CSV: a header x,y and one node a line) as a\n"
+           "                chart of its spline, in front of the tasks; '-' reads standard\n"
+           "                input; may be given more than once\n"
+           "  -h, --help    this text\n"
+           "  --version     the program's version record\n";
 }
 
 }  // namespace velmora

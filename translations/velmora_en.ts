@@ -325,4 +325,383 @@ N  1 - AT LEAST TWO GRID NODES COINCIDE.
         <translation>Y</translation>
     </message>
 </context>
+<context>
+    <name>UserSpline</name>
+    <message>
+        <source>Spline</source>
+        <translation>Spline</translation>
+    </message>
+    <message>
+        <source>Uniform parameter</source>
+        <translation>Uniform parameter</translation>
+    </message>
+    <message>
+        <source>Chord-length parameter</source>
+        <translation>Chord-length parameter</translation>
+    </message>
+    <message>
+        <source>Centripetal parameter</source>
+        <translation>Centripetal parameter</translation>
+    </message>
+    <message>
+        <source>Nodes</source>
+        <translation>Nodes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: %4</source>
+        <translation>%1, line %2, column %3: %4</translation>
+    </message>
+    <message>
+        <source>This is not a text file: it holds a zero byte.</source>
+        <translation>This is not a text file: it holds a zero byte.</translation>
+    </message>
+    <message>
+        <source>The line is longer than %1 bytes.</source>
+        <translation>The line is longer than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>More than %1 nodes: a node file holds at most that many.</source>
+        <translation>More than %1 nodes: a node file holds at most that many.</translation>
+    </message>
+    <message>
+        <source>More than two cells: a node is x and y.</source>
+        <translation>More than two cells: a node is x and y.</translation>
+    </message>
+    <message>
+        <source>A node needs two numbers, x and y, separated by a comma or a tab.</source>
+        <translation>A node needs two numbers, x and y, separated by a comma or a tab.</translation>
+    </message>
+    <message>
+        <source>This is not UTF-8 text.</source>
+        <translation>This is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>Unknown kind &apos;%1&apos;: expected function or curve.</source>
+        <translation>Unknown kind &apos;%1&apos;: expected function or curve.</translation>
+    </message>
+    <message>
+        <source>No parameter given: expected uniform, chord or centripetal.</source>
+        <translation>No parameter given: expected uniform, chord or centripetal.</translation>
+    </message>
+    <message>
+        <source>Unknown parameter &apos;%1&apos;: expected uniform, chord or centripetal.</source>
+        <translation>Unknown parameter &apos;%1&apos;: expected uniform, chord or centripetal.</translation>
+    </message>
+    <message>
+        <source>Unknown end condition &apos;%1&apos;: expected natural, second derivative, first derivative or raw.</source>
+        <translation>Unknown end condition &apos;%1&apos;: expected natural, second derivative, first derivative or raw.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs a number after it.</source>
+        <translation>&apos;%1&apos; needs a number after it.</translation>
+    </message>
+    <message>
+        <source>&apos;raw&apos; needs two numbers after it.</source>
+        <translation>&apos;raw&apos; needs two numbers after it.</translation>
+    </message>
+    <message>
+        <source>Unexpected &apos;%1&apos; after the end condition.</source>
+        <translation>Unexpected &apos;%1&apos; after the end condition.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; belongs to a curve, and this file holds a function: add &apos;# kind: curve&apos;.</source>
+        <translation>&apos;%1&apos; belongs to a curve, and this file holds a function: add &apos;# kind: curve&apos;.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1.</source>
+        <translation>The file cannot be opened: %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>The file cannot be read: %1.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>The file is larger than %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Empty cell: a number is needed here.</source>
+        <translation>Empty cell: a number is needed here.</translation>
+    </message>
+    <message>
+        <source>The number &apos;%1&apos; lies outside the range of doubles.</source>
+        <translation>The number &apos;%1&apos; lies outside the range of doubles.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a finite number.</source>
+        <translation>&apos;%1&apos; is not a finite number.</translation>
+    </message>
+    <message>
+        <source>Not a number: &apos;%1&apos;.</source>
+        <translation>Not a number: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The spline %1 does not stay within the range of numbers: the nodes or the end conditions are too large.</source>
+        <translation>The spline %1 does not stay within the range of numbers: the nodes or the end conditions are too large.</translation>
+    </message>
+    <message>
+        <source>The nodes have %1 x values and %2 y values.</source>
+        <translation>The nodes have %1 x values and %2 y values.</translation>
+    </message>
+    <message>
+        <source>More than %1 nodes: too many to draw.</source>
+        <translation>More than %1 nodes: too many to draw.</translation>
+    </message>
+    <message>
+        <source>Node %1 is not a pair of finite numbers.</source>
+        <translation>Node %1 is not a pair of finite numbers.</translation>
+    </message>
+    <message>
+        <source>The first derivative of %1 cannot be given at the start: the first two nodes lie at the same place.</source>
+        <translation>The first derivative of %1 cannot be given at the start: the first two nodes lie at the same place.</translation>
+    </message>
+    <message>
+        <source>The first derivative of %1 cannot be given at the end: the last two nodes lie at the same place.</source>
+        <translation>The first derivative of %1 cannot be given at the end: the last two nodes lie at the same place.</translation>
+    </message>
+    <message>
+        <source>The nodes lie too far apart to measure the chords between them.</source>
+        <translation>The nodes lie too far apart to measure the chords between them.</translation>
+    </message>
+    <message>
+        <source>Choose at least one parameter for the curve.</source>
+        <translation>Choose at least one parameter for the curve.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSplineCommands</name>
+    <message>
+        <source>Node files (*.csv *.txt);;All files (*)</source>
+        <translation>Node files (*.csv *.txt);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::EndConditionEditor</name>
+    <message>
+        <source>Natural</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Second derivative</source>
+        <translation>Second derivative</translation>
+    </message>
+    <message>
+        <source>First derivative</source>
+        <translation>First derivative</translation>
+    </message>
+    <message>
+        <source>Raw numbers</source>
+        <translation>Raw numbers</translation>
+    </message>
+    <message>
+        <source>Natural: zero second derivative at the end. Second or first derivative: the value the spline takes there. Raw numbers: the library&apos;s end equation, 2 M0 + E0 M1 = E1 at the start, E2 M(n-2) + 2 M(n-1) = E3 at the end, M the second derivatives at the nodes.</source>
+        <translation>Natural: zero second derivative at the end. Second or first derivative: the value the spline takes there. Raw numbers: the library&apos;s end equation, 2 M0 + E0 M1 = E1 at the start, E2 M(n-2) + 2 M(n-1) = E3 at the end, M the second derivatives at the nodes.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>value</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::NodeEditorDialog</name>
+    <message>
+        <source>Type the nodes, or paste rows copied from a spreadsheet or a file: x and y separated by a tab or a comma.</source>
+        <translation>Type the nodes, or paste rows copied from a spreadsheet or a file: x and y separated by a tab or a comma.</translation>
+    </message>
+    <message>
+        <source>&amp;Add Row</source>
+        <translation>&amp;Add Row</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Rows</source>
+        <translation>&amp;Remove Rows</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Go to the empty row at the end to type a node</source>
+        <translation>Go to the empty row at the end to type a node</translation>
+    </message>
+    <message>
+        <source>Remove the rows of the selected cells</source>
+        <translation>Remove the rows of the selected cells</translation>
+    </message>
+    <message>
+        <source>Paste rows from the clipboard at the current cell (Ctrl+V)</source>
+        <translation>Paste rows from the clipboard at the current cell (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Parameters, each drawn as a curve of its own</source>
+        <translation>Parameters, each drawn as a curve of its own</translation>
+    </message>
+    <message>
+        <source>&amp;Uniform</source>
+        <translation>&amp;Uniform</translation>
+    </message>
+    <message>
+        <source>&amp;Chord length</source>
+        <translation>&amp;Chord length</translation>
+    </message>
+    <message>
+        <source>C&amp;entripetal</source>
+        <translation>C&amp;entripetal</translation>
+    </message>
+    <message>
+        <source>t = 0, 1, 2, ...</source>
+        <translation>t = 0, 1, 2, ...</translation>
+    </message>
+    <message>
+        <source>t grows by the distance between neighbouring nodes</source>
+        <translation>t grows by the distance between neighbouring nodes</translation>
+    </message>
+    <message>
+        <source>t grows by the square root of the distance between neighbouring nodes</source>
+        <translation>t grows by the square root of the distance between neighbouring nodes</translation>
+    </message>
+    <message>
+        <source>End conditions</source>
+        <translation>End conditions</translation>
+    </message>
+    <message>
+        <source>y(t) start</source>
+        <translation>y(t) start</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>y(t) end</source>
+        <translation>y(t) end</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>x(t) start</source>
+        <translation>x(t) start</translation>
+    </message>
+    <message>
+        <source>x(t) end</source>
+        <translation>x(t) end</translation>
+    </message>
+    <message>
+        <source>Node %1, %2: %3</source>
+        <translation>Node %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::UserSplineCommands</name>
+    <message>
+        <source>New &amp;Function Spline...</source>
+        <translation>New &amp;Function Spline...</translation>
+    </message>
+    <message>
+        <source>Type or paste the nodes of a function y(x) and see its cubic spline</source>
+        <translation>Type or paste the nodes of a function y(x) and see its cubic spline</translation>
+    </message>
+    <message>
+        <source>New Function Spline</source>
+        <translation>New Function Spline</translation>
+    </message>
+    <message>
+        <source>New &amp;Curve Spline...</source>
+        <translation>New &amp;Curve Spline...</translation>
+    </message>
+    <message>
+        <source>Type or paste the points of a plane curve and see it drawn with the uniform, chord-length or centripetal parameter</source>
+        <translation>Type or paste the points of a plane curve and see it drawn with the uniform, chord-length or centripetal parameter</translation>
+    </message>
+    <message>
+        <source>New Curve Spline</source>
+        <translation>New Curve Spline</translation>
+    </message>
+    <message>
+        <source>&amp;Open Nodes...</source>
+        <translation>&amp;Open Nodes...</translation>
+    </message>
+    <message>
+        <source>Open a node file (CSV) as a chart of its spline</source>
+        <translation>Open a node file (CSV) as a chart of its spline</translation>
+    </message>
+    <message>
+        <source>Open Nodes</source>
+        <translation>Open Nodes</translation>
+    </message>
+    <message>
+        <source>&amp;Save Nodes...</source>
+        <translation>&amp;Save Nodes...</translation>
+    </message>
+    <message>
+        <source>Save the nodes, end conditions and parameters of the active spline to a node file</source>
+        <translation>Save the nodes, end conditions and parameters of the active spline to a node file</translation>
+    </message>
+    <message>
+        <source>Save Nodes</source>
+        <translation>Save Nodes</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Nodes...</source>
+        <translation>&amp;Edit Nodes...</translation>
+    </message>
+    <message>
+        <source>Change the nodes, end conditions and parameters of the active spline</source>
+        <translation>Change the nodes, end conditions and parameters of the active spline</translation>
+    </message>
+    <message>
+        <source>Edit Nodes</source>
+        <translation>Edit Nodes</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Task as New Spline</source>
+        <translation>Copy &amp;Task as New Spline</translation>
+    </message>
+    <message>
+        <source>Open the active task&apos;s nodes, end conditions and parameters as a spline of your own to change</source>
+        <translation>Open the active task&apos;s nodes, end conditions and parameters as a spline of your own to change</translation>
+    </message>
+    <message>
+        <source>Copy Task as New Spline</source>
+        <translation>Copy Task as New Spline</translation>
+    </message>
+    <message>
+        <source>&amp;Spline</source>
+        <translation>&amp;Spline</translation>
+    </message>
+    <message>
+        <source>The chart window cannot be created.</source>
+        <translation>The chart window cannot be created.</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>The node file cannot be opened.
+%1</source>
+        <translation>The node file cannot be opened.
+%1</translation>
+    </message>
+    <message>
+        <source>The node file %1 cannot be written.
+%2</source>
+        <translation>The node file %1 cannot be written.
+%2</translation>
+    </message>
+    <message>
+        <source>Untitled %1</source>
+        <translation>Untitled %1</translation>
+    </message>
+</context>
 </TS>
