@@ -399,10 +399,8 @@ TEST(NearPointIndex, FindsExactlyThePointsTheRendererDrew) {
                 drawn.insert({call.to.x, call.to.y});
             }
         }
-        const AxisMapping xm = AxisMapping::Horizontal(chart.rcPlot, chart.xMin,
-                                                       chart.kx * chart.zoomX, chart.offX, 1.0);
-        const AxisMapping ym = AxisMapping::Vertical(chart.rcPlot, chart.yMin,
-                                                     chart.ky * chart.zoomY, chart.offY, 1.0);
+        const AxisMapping xm = chart.XMapping();
+        const AxisMapping ym = chart.YMapping();
         NearPointIndex index;
         index.Build(chart, xm, ym, Size{800, 600});
         for (std::size_t j = 0; j < dc.y.size(); ++j) {
