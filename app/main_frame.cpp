@@ -162,7 +162,8 @@ bool CMainFrame::LoadFrame() {
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
-    // The greyed items' prompts too, as the platform shows them.
+    // Greyed items name their command in the status bar too, so that the user learns what an
+    // unavailable command would do.
     auto* prompts = new MenuPrompts(m_wndStatusBar, this);
     for (const QAction* popup : menuBar()->actions()) {
         if (popup->menu()) {

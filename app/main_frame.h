@@ -64,7 +64,7 @@ constexpr int AFX_IDS_MDICHILD = 61215;
 // the task data, the toolbar and the status bar; each chart is owned by its own window.
 //
 // Construction builds nothing visible; LoadFrame creates the bars and the client area and runs
-// the start-up of the tasks, as the window's creation does.
+// the start-up of the tasks.
 class CMainFrame : public QMainWindow, public ChartFrame {
 public:
     CMainFrame();

@@ -22,7 +22,8 @@ constexpr int ID_INDICATOR_SCRL = 59139;
 // The program's own command beyond the framework's: File > Export Picture.
 constexpr int ID_FILE_EXPORT_PICTURE = 32786;
 
-// The whole table, in ascending id order, as the program's resources have always held it.
+// The whole resource table, in ascending id order: the texts shown by id (titles, prompts,
+// tooltips, indicators).
 std::span<const StringEntry> StringTable();
 
 // The text of `id` in that table or among the prompts of the commands added since (in their own

@@ -337,7 +337,8 @@ void MainFrameTest::menusCarryTheirTextsAndGreyTheUnhandledItems() {
         const char* title;
         std::vector<Item> items;
     };
-    // The main menu as the program has always had it; Window lists the charts after these.
+    // The main menu, item by item with its shortcut and whether it is enabled; Window lists the
+    // charts after these.
     const std::vector<Popup> expected = {
         {"&File",
          {{"&New\tCtrl+N", true},

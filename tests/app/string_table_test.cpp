@@ -22,7 +22,7 @@ TEST(StringTableTest, TheProgramsOwnEntries) {
         int id;
         const char* text;  // nullptr: no entry
     };
-    // As the program's resources have always held them.
+    // The program's texts, character for character.
     const Row rows[] = {
         {128, "Velmora"},
         {129, "\nVelm\nVelm\n\n\nVelmora.Document\nVelm Document"},

@@ -12,7 +12,7 @@ namespace velmora {
 
 // A main frame for tests: every child window it creates is hosted by one recording host of a
 // given client size (or by a host of the test's own that derives from it), and the frame owns the
-// window afterwards, as the platform would. It can be told to refuse creation.
+// window afterwards, as the program's main frame does. It can be told to refuse creation.
 class RecordingChartFrame : public ChartFrame {
 public:
     RecordingChartFrame(int cx, int cy);
