@@ -23,7 +23,7 @@
 #include "app/cascade_layout.h"
 #include "app/menu_prompts.h"
 #include "app/status_indicators.h"
-#include "app/task_windows.h"
+#include "taskcharts/task_charts.h"
 #include "app/tile_layout.h"
 #include "app/wait_cursor.h"
 #include "chart/chart.h"

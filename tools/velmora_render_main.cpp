@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/task_windows.h"
+#include "taskcharts/task_charts.h"
 #include "platform/qt/picture_file.h"
 #include "tasks/task_data.h"
 #include "tools/render_options.h"

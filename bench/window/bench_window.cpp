@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "app/task_windows.h"
+#include "taskcharts/task_charts.h"
 #include "bench/median_reporter.h"
 #include "bench/offscreen_screen.h"
 #include "chart/chart.h"

@@ -21,7 +21,7 @@
 #include "app/about_box.h"
 #include "app/main_frame.h"
 #include "app/status_indicators.h"
-#include "app/task_windows.h"
+#include "taskcharts/task_charts.h"
 #include "chart/chart.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_window_host.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/task_windows.h"
+#include "taskcharts/task_charts.h"
 #include "chart/chart.h"
 #include "tasks/task_data.h"
 #include "tests/reliability/extreme_view_walk.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/task_windows.h"
+#include "taskcharts/task_charts.h"
 #include "chart/array_points.h"
 #include "chart/chart.h"
 #include "platform/window.h"

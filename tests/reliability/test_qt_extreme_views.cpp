@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/task_windows.h"
+#include "taskcharts/task_charts.h"
 #include "chart/chart.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_memory_dc.h"

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "app/main_frame.h"
-#include "app/task_windows.h"
+#include "taskcharts/task_charts.h"
 #include "chart/chart.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_window_host.h"

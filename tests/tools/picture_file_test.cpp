@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/task_windows.h"
+#include "taskcharts/task_charts.h"
 #include "platform/qt/checked_file.h"
 #include "platform/qt/picture_file.h"
 #include "platform/qt/qt_colour.h"

@@ -1,4 +1,4 @@
-#include "app/task_windows.h"
+#include "taskcharts/task_charts.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app/first_frame_signal.h"
+#include "platform/qt/first_frame_signal.h"
 
 #include <QCoreApplication>
 #include <QEvent>

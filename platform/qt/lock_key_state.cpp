@@ -1,4 +1,4 @@
-#include "app/lock_key_state.h"
+#include "platform/qt/lock_key_state.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "app/window_manager.h"
+#include "platform/qt/window_manager.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "app/display_check.h"
+#include "platform/qt/display_check.h"
 
 #include <QDir>
 #include <QJsonArray>
