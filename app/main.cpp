@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "app/command_line_info.h"
+#include "app/spline_demo_app.h"
+#include "app/version_text.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/first_frame_signal.h"
-#include "app/spline_demo_app.h"
-#include "taskcharts/task_charts.h"
-#include "app/version_text.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_window_host.h"
+#include "taskcharts/task_charts.h"
 
 namespace {
 

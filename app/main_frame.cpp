@@ -23,7 +23,6 @@
 #include "app/cascade_layout.h"
 #include "app/menu_prompts.h"
 #include "app/status_indicators.h"
-#include "taskcharts/task_charts.h"
 #include "app/tile_layout.h"
 #include "app/wait_cursor.h"
 #include "chart/chart.h"
@@ -32,6 +31,7 @@
 #include "platform/qt/qt_memory_dc.h"
 #include "platform/qt/qt_window_host.h"
 #include "res/string_table.h"
+#include "taskcharts/task_charts.h"
 
 namespace velmora {
 

@@ -11,8 +11,8 @@
 #include "app/about_box.h"
 #include "app/command_line_info.h"
 #include "app/main_frame.h"
-#include "platform/qt/window_manager.h"
 #include "platform/message_box.h"
+#include "platform/qt/window_manager.h"
 #include "res/string_table.h"
 
 namespace velmora {

@@ -25,7 +25,10 @@ template <class Report>
 class DrawnPointReporter {
 public:
     DrawnPointReporter(const ChartArray& a, int s, Report& report)
-        : slot_(s), marker_(a.bMarkers != 0), first_(a.first), reported_(a.first - 1),
+        : slot_(s),
+          marker_(a.bMarkers != 0),
+          first_(a.first),
+          reported_(a.first - 1),
           report_(report) {}
 
     void Marker(int j, Point p) { Once(j, p); }

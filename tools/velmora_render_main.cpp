@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "taskcharts/task_charts.h"
 #include "platform/qt/picture_file.h"
+#include "taskcharts/task_charts.h"
 #include "tasks/task_data.h"
 #include "tools/render_options.h"
 #include "tools/task_picture.h"

@@ -32,13 +32,13 @@
 #include <string>
 #include <vector>
 
-#include "taskcharts/task_charts.h"
 #include "bench/median_reporter.h"
 #include "bench/offscreen_screen.h"
 #include "chart/axis_mapping.h"
 #include "chart/chart.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_window_host.h"
+#include "taskcharts/task_charts.h"
 #include "tasks/task_data.h"
 
 namespace velmora {

@@ -21,11 +21,11 @@
 #include "app/about_box.h"
 #include "app/main_frame.h"
 #include "app/status_indicators.h"
-#include "taskcharts/task_charts.h"
 #include "chart/chart.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_window_host.h"
 #include "platform/recording_message_box.h"
+#include "taskcharts/task_charts.h"
 
 using namespace velmora;
 

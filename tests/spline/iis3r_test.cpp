@@ -1,3 +1,5 @@
+// iis3r: worked examples of the three-moment construction, its errors with their messages and the
+// state they leave, the outputs' sizes, and a vanishing pivot that is not reported.
 #include <array>
 #include <cmath>
 #include <limits>
@@ -10,7 +12,7 @@
 #include "platform/recording_message_box.h"
 #include "spline/library_error.h"
 #include "spline/spline.h"
-#include "spline_test_support.h"
+#include "tests/support/spline_test_support.h"
 
 namespace velmora {
 namespace {

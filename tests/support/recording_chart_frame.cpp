@@ -1,4 +1,4 @@
-#include "tests/reliability/recording_chart_frame.h"
+#include "tests/support/recording_chart_frame.h"
 
 #include <algorithm>
 #include <utility>

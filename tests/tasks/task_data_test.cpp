@@ -1,3 +1,5 @@
+// TaskData: the five tasks computed without a message, the sizes of every vector, task 0's end
+// slopes, the chord lengths, the circle's nodes and curves that start and end on their nodes.
 #include <cmath>
 #include <numbers>
 #include <string>

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <random>
 
-#include "tests/qt/pixel_test_support.h"
+#include "tests/support/pixel_test_support.h"
 
 namespace velmora {
 namespace {

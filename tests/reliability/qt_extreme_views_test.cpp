@@ -11,14 +11,14 @@
 #include <memory>
 #include <string>
 
-#include "taskcharts/task_charts.h"
 #include "chart/chart.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_memory_dc.h"
+#include "taskcharts/task_charts.h"
 #include "tasks/task_data.h"
 #include "tests/reliability/extreme_view_walk.h"
-#include "tests/reliability/recording_chart_frame.h"
-#include "tests/tasks/quiet_tasks.h"
+#include "tests/support/quiet_tasks.h"
+#include "tests/support/recording_chart_frame.h"
 
 namespace velmora {
 namespace {

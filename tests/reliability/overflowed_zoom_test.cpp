@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "taskcharts/task_charts.h"
 #include "chart/array_points.h"
 #include "chart/chart.h"
 #include "platform/window.h"
+#include "taskcharts/task_charts.h"
 #include "tasks/task_data.h"
-#include "tests/reliability/recording_chart_frame.h"
-#include "tests/tasks/quiet_tasks.h"
+#include "tests/support/quiet_tasks.h"
+#include "tests/support/recording_chart_frame.h"
 
 namespace velmora {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tasks/task_data.h"
-#include "tests/qt/pixel_test_support.h"
-#include "tests/tasks/quiet_tasks.h"
+#include "tests/support/pixel_test_support.h"
+#include "tests/support/quiet_tasks.h"
 #include "tools/task_picture.h"
 
 namespace velmora {

@@ -1,3 +1,5 @@
+// The library's error texts: every routine and code against the message table, the banner's Latin
+// look-alikes, and ShowLibraryError showing the text once.
 #include <string>
 #include <vector>
 

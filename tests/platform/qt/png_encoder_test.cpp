@@ -10,7 +10,7 @@
 
 #include "platform/qt/png_encoder.h"
 #include "tasks/task_data.h"
-#include "tests/tasks/quiet_tasks.h"
+#include "tests/support/quiet_tasks.h"
 #include "tools/task_picture.h"
 
 namespace velmora {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/qt/qt_bitmap.h"
-#include "tests/qt/pixel_test_support.h"
+#include "tests/support/pixel_test_support.h"
 
 namespace velmora {
 namespace {

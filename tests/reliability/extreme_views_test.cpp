@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "taskcharts/task_charts.h"
 #include "chart/chart.h"
+#include "taskcharts/task_charts.h"
 #include "tasks/task_data.h"
 #include "tests/reliability/extreme_view_walk.h"
-#include "tests/reliability/printf_number.h"
-#include "tests/reliability/recording_chart_frame.h"
-#include "tests/tasks/quiet_tasks.h"
+#include "tests/support/printf_number.h"
+#include "tests/support/quiet_tasks.h"
+#include "tests/support/recording_chart_frame.h"
 
 namespace velmora {
 namespace {

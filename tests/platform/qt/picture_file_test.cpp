@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "taskcharts/task_charts.h"
 #include "platform/qt/checked_file.h"
 #include "platform/qt/picture_file.h"
 #include "platform/qt/qt_colour.h"
+#include "taskcharts/task_charts.h"
 #include "tasks/task_data.h"
-#include "tests/tasks/quiet_tasks.h"
+#include "tests/support/quiet_tasks.h"
 #include "tools/task_picture.h"
 
 namespace velmora {

@@ -1,3 +1,5 @@
+// iis4r: values of a worked spline inside and outside its nodes, points on the nodes, bad input
+// reported before any point, coincident nodes, NaN points, and the optional unit nodes.
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -8,7 +10,7 @@
 #include "platform/recording_message_box.h"
 #include "spline/library_error.h"
 #include "spline/spline.h"
-#include "spline_test_support.h"
+#include "tests/support/spline_test_support.h"
 
 namespace velmora {
 namespace {

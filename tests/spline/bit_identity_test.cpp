@@ -14,7 +14,7 @@
 #include "platform/recording_message_box.h"
 #include "reference_spline.h"
 #include "spline/spline.h"
-#include "spline_test_support.h"
+#include "tests/support/spline_test_support.h"
 
 namespace velmora {
 namespace {

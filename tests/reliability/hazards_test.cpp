@@ -11,8 +11,8 @@
 
 #include "chart/chart.h"
 #include "platform/recording_message_box.h"
-#include "tests/reliability/printf_number.h"
-#include "tests/reliability/recording_chart_frame.h"
+#include "tests/support/printf_number.h"
+#include "tests/support/recording_chart_frame.h"
 
 namespace velmora {
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/qt/qt_painter_dc.h"
 #include "platform/qt/text_boxes.h"
 #include "platform/recording_dc.h"
-#include "tests/qt/pixel_test_support.h"
+#include "tests/support/pixel_test_support.h"
 
 namespace velmora {
 namespace {

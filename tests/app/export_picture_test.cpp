@@ -14,11 +14,11 @@
 #include <memory>
 
 #include "app/main_frame.h"
-#include "taskcharts/task_charts.h"
 #include "chart/chart.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_window_host.h"
 #include "platform/recording_message_box.h"
+#include "taskcharts/task_charts.h"
 
 using namespace velmora;
 
