@@ -6,8 +6,7 @@ VELMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR="$VELMORA_ROOT/build"
 
 # What building and running the program need (run.sh).
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libisal-dev
-    fonts-dejavu-core)
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libx11-dev fonts-dejavu-core)
 # What the tests and benchmarks add (test.sh): the test and benchmark libraries, the X server and
 # tools of the end-to-end test, the validators of the installation and the package.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgsl-dev pkg-config

@@ -1,31 +1,92 @@
 #include "platform/qt/png_encoder.h"
 
-#include <isa-l/crc.h>
-#include <isa-l/igzip_lib.h>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-#include <algorithm>
+#include <array>
 #include <cstring>
-#include <memory>
-#include <vector>
 
 namespace velmora {
 
 namespace {
 
+constexpr std::uint32_t kAdlerModulus = 65521;
+// A deflate match is at most 258 bytes: 86 pixels of three bytes.
+constexpr std::int64_t kMaxMatch = 258;
 constexpr std::uint8_t kFilterUp = 2;
-// Filtered rows are handed to the deflate in batches of about this many bytes (a row longer than
-// that alone).
-constexpr std::size_t kBatchBytes = std::size_t{64} << 10;
+constexpr int kEndOfBlock = 256;
+// Distance 3 (one pixel back) is distance code 2 of five fixed bits, no extra bits.
+constexpr int kDistanceCode = 2;
+constexpr int kDistanceBits = 5;
 
-void PutBigEndian(std::uint8_t* at, std::uint32_t v) {
-    at[0] = static_cast<std::uint8_t>(v >> 24);
-    at[1] = static_cast<std::uint8_t>(v >> 16);
-    at[2] = static_cast<std::uint8_t>(v >> 8);
-    at[3] = static_cast<std::uint8_t>(v);
+struct Code {
+    std::uint32_t bits = 0;  // already in the stream's order: first bit lowest
+    int length = 0;
+};
+
+std::uint32_t Reversed(std::uint32_t code, int length) {
+    std::uint32_t r = 0;
+    for (int i = 0; i < length; ++i) {
+        r = (r << 1) | ((code >> i) & 1U);
+    }
+    return r;
+}
+
+// The fixed literal/length code of deflate.
+Code FixedCode(int symbol) {
+    if (symbol < 144) {
+        return {Reversed(0x30U + static_cast<std::uint32_t>(symbol), 8), 8};
+    }
+    if (symbol < 256) {
+        return {Reversed(0x190U + static_cast<std::uint32_t>(symbol - 144), 9), 9};
+    }
+    if (symbol < 280) {
+        return {Reversed(static_cast<std::uint32_t>(symbol - 256), 7), 7};
+    }
+    return {Reversed(0xC0U + static_cast<std::uint32_t>(symbol - 280), 8), 8};
+}
+
+struct Tables {
+    std::array<Code, 256> literal;
+    // Length code, its extra bits and the distance code of one pixel back, as one code.
+    std::array<Code, kMaxMatch + 1> match;
+    Code endOfBlock;
+    std::array<std::uint32_t, 256> crc;
+};
+
+Tables MakeTables() {
+    Tables t;
+    for (int i = 0; i < 256; ++i) {
+        t.literal[static_cast<std::size_t>(i)] = FixedCode(i);
+    }
+    t.endOfBlock = FixedCode(kEndOfBlock);
+    // Lengths 3 ... 258: symbols 257 ... 285 with their base lengths and extra bits.
+    constexpr int kBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                               31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+    constexpr int kExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+    const std::uint32_t distance = Reversed(kDistanceCode, kDistanceBits);
+    for (int length = 3; length <= kMaxMatch; ++length) {
+        int s = 28;
+        while (kBase[s] > length) {
+            --s;
+        }
+        const Code code = FixedCode(257 + s);
+        const auto extra = static_cast<std::uint32_t>(length - kBase[s]);
+        Code& m = t.match[static_cast<std::size_t>(length)];
+        m.bits = code.bits | (extra << code.length) | (distance << (code.length + kExtra[s]));
+        m.length = code.length + kExtra[s] + kDistanceBits;
+    }
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) {
+            c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+        }
+        t.crc[n] = c;
+    }
+    return t;
+}
+
+const Tables& Table() {
+    static const Tables tables = MakeTables();
+    return tables;
 }
 
 // Byte-wise (c - a) mod 256 of the colour bytes, alpha cleared.
@@ -35,34 +96,16 @@ std::uint32_t UpFiltered(std::uint32_t c, std::uint32_t a) {
     return d & 0x00FFFFFFU;
 }
 
-// The R, G, B bytes of 0x00RRGGBB.
-std::uint8_t* PutRgb(std::uint8_t* at, std::uint32_t rgb) {
-    at[0] = static_cast<std::uint8_t>(rgb >> 16);
-    at[1] = static_cast<std::uint8_t>(rgb >> 8);
-    at[2] = static_cast<std::uint8_t>(rgb);
-    return at + 3;
+void PutBigEndian(std::uint8_t* at, std::uint32_t v) {
+    at[0] = static_cast<std::uint8_t>(v >> 24);
+    at[1] = static_cast<std::uint8_t>(v >> 16);
+    at[2] = static_cast<std::uint8_t>(v >> 8);
+    at[3] = static_cast<std::uint8_t>(v);
 }
 
-// How many pixels from the start agree with the row above: 16 at a time in one comparison where
-// the processor offers it (SSE2 is part of every x86-64), then four, then one. Most of a chart's
-// pixels are compared here and never filtered.
+// How many pixels from the start agree with the row above: four at a time where they can.
 int EqualPixels(const std::uint32_t* row, const std::uint32_t* above, int count) {
     int n = 0;
-#if defined(__SSE2__)
-    const auto at = [](const std::uint32_t* p) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    };
-    for (; n + 16 <= count; n += 16) {
-        const __m128i e0 = _mm_cmpeq_epi32(at(row + n), at(above + n));
-        const __m128i e1 = _mm_cmpeq_epi32(at(row + n + 4), at(above + n + 4));
-        const __m128i e2 = _mm_cmpeq_epi32(at(row + n + 8), at(above + n + 8));
-        const __m128i e3 = _mm_cmpeq_epi32(at(row + n + 12), at(above + n + 12));
-        const __m128i all = _mm_and_si128(_mm_and_si128(e0, e1), _mm_and_si128(e2, e3));
-        if (_mm_movemask_epi8(all) != 0xFFFF) {
-            break;
-        }
-    }
-#endif
     for (; n + 4 <= count; n += 4) {
         std::uint64_t a[2];
         std::uint64_t b[2];
@@ -78,113 +121,33 @@ int EqualPixels(const std::uint32_t* row, const std::uint32_t* above, int count)
     return n;
 }
 
-// The zlib stream's Adler-32 of the filtered bytes, kept beside the filter: most bytes are runs of
-// zeros, which leave a as it is and add n a to b, so the sum costs nothing per byte of a run.
-class Adler32 {
-public:
-    void Byte(std::uint8_t byte) {
-        a_ += byte;
-        if (a_ >= kModulus) {
-            a_ -= kModulus;
-        }
-        b_ += a_;
-        if (b_ >= kModulus) {
-            b_ -= kModulus;
-        }
-    }
-    void Rgb(std::uint32_t rgb) {
-        Byte(static_cast<std::uint8_t>(rgb >> 16));
-        Byte(static_cast<std::uint8_t>(rgb >> 8));
-        Byte(static_cast<std::uint8_t>(rgb));
-    }
-    void Zeros(std::uint64_t n) {
-        b_ = static_cast<std::uint32_t>((b_ + (n % kModulus) * a_) % kModulus);
-    }
-    std::uint32_t Value() const { return (b_ << 16) | a_; }
+}  // namespace
 
-private:
-    static constexpr std::uint32_t kModulus = 65521;
-    std::uint32_t a_ = 1;
-    std::uint32_t b_ = 0;
-};
-
-// The filter byte and the row filtered Up, 1 + 3 width bytes at `out`, added to `adler`. The first
-// row is filtered against a row of zeros, so it is its own colours.
-void FilterRow(const std::uint32_t* row, const std::uint32_t* above, int width, std::uint8_t* out,
-               Adler32& adler) {
-    *out++ = kFilterUp;
-    adler.Byte(kFilterUp);
-    if (above == nullptr) {
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t rgb = row[x] & 0x00FFFFFFU;
-            out = PutRgb(out, rgb);
-            adler.Rgb(rgb);
-        }
-        return;
-    }
-    for (int x = 0; x < width;) {
-        const int k = EqualPixels(row + x, above + x, width - x);
-        if (k > 0) {
-            const auto bytes = static_cast<std::size_t>(3) * static_cast<std::size_t>(k);
-            std::memset(out, 0, bytes);
-            adler.Zeros(bytes);
-            out += bytes;
-            x += k;
-            continue;
-        }
-        const std::uint32_t f = UpFiltered(row[x], above[x]);
-        out = PutRgb(out, f);
-        adler.Rgb(f);
-        ++x;
-    }
+PngEncoder::PngEncoder(const Sink& sink, int width) : sink_(sink), width_(width) {
+    out_.reserve(kChunkBytes + 64);
 }
 
-// The PNG stream: the chunks around a zlib stream, whose deflate data ISA-L writes from the
-// filtered rows; the zlib header and the Adler-32 after the data are the encoder's own (ISA-L's
-// checksum would read every byte of the runs of zeros once more).
-class Encoder {
-public:
-    Encoder(const PngEncoder::Sink& sink, int width)
-        : sink_(sink),
-          rowBytes_(1 + std::size_t{3} * static_cast<std::size_t>(width)),
-          batch_(std::max(kBatchBytes, rowBytes_)),
-          output_(PngEncoder::kChunkBytes),
-          level_(ISAL_DEF_LVL1_DEFAULT),
-          stream_(std::make_unique<isal_zstream>()) {
-        isal_deflate_init(stream_.get());
-        stream_->level = 1;
-        stream_->level_buf = level_.data();
-        stream_->level_buf_size = static_cast<std::uint32_t>(level_.size());
-        stream_->gzip_flag = IGZIP_DEFLATE;
-        stream_->flush = NO_FLUSH;
-        // zlib: deflate with a 32 KiB window, no dictionary, check bits for 0x7801.
-        output_[0] = 0x78;
-        output_[1] = 0x01;
-        stream_->next_out = output_.data() + 2;
-        stream_->avail_out = static_cast<std::uint32_t>(output_.size() - 2);
+bool PngEncoder::Write(const Sink& sink, const std::uint8_t* bits, std::ptrdiff_t stride, int width,
+                       int height) {
+    if (!sink || bits == nullptr || width <= 0 || height <= 0) {
+        return false;
     }
+    PngEncoder encoder(sink, width);
+    if (!encoder.Begin(width, height)) {
+        return false;
+    }
+    const std::uint32_t* above = nullptr;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(bits + y * stride);
+        if (!encoder.EncodeRow(row, above)) {
+            return false;
+        }
+        above = row;
+    }
+    return encoder.Finish();
+}
 
-    bool Begin(int width, int height);
-    bool AddRow(const std::uint32_t* row, const std::uint32_t* above, int width);
-    bool Finish();
-
-private:
-    bool Deflate(bool last);
-    bool FlushOutput();
-    bool WriteChunk(const char type[4], const std::uint8_t* data, std::size_t size);
-
-    const PngEncoder::Sink& sink_;
-    std::size_t rowBytes_;
-    std::vector<std::uint8_t> batch_;
-    std::size_t batched_ = 0;
-    std::vector<std::uint8_t> output_;
-    std::vector<std::uint8_t> level_;
-    Adler32 adler_;
-    // Large (the deflate's window and hash tables): on the heap.
-    std::unique_ptr<isal_zstream> stream_;
-};
-
-bool Encoder::Begin(int width, int height) {
+bool PngEncoder::Begin(int width, int height) {
     static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (!sink_(kSignature, sizeof kSignature)) {
         return false;
@@ -194,98 +157,145 @@ bool Encoder::Begin(int width, int height) {
     PutBigEndian(header + 4, static_cast<std::uint32_t>(height));
     header[8] = 8;  // bits per sample
     header[9] = 2;  // RGB
-    return WriteChunk("IHDR", header, sizeof header);
-}
-
-bool Encoder::AddRow(const std::uint32_t* row, const std::uint32_t* above, int width) {
-    if (batched_ + rowBytes_ > batch_.size() && !Deflate(false)) {
+    if (!WriteChunk("IHDR", header, sizeof header)) {
         return false;
     }
-    FilterRow(row, above, width, batch_.data() + batched_, adler_);
-    batched_ += rowBytes_;
+    // zlib: deflate with a 32 KiB window, no dictionary, check bits for 0x7801.
+    out_.push_back(0x78);
+    out_.push_back(0x01);
+    // One final block with the fixed codes.
+    PutBits(0x3, 3);
     return true;
 }
 
-bool Encoder::Finish() {
-    return Deflate(true) && WriteChunk("IEND", nullptr, 0);
+void PngEncoder::PutBits(std::uint32_t code, int bits) {
+    bitBuffer_ |= static_cast<std::uint64_t>(code) << bitCount_;
+    bitCount_ += bits;
+    while (bitCount_ >= 8) {
+        out_.push_back(static_cast<std::uint8_t>(bitBuffer_));
+        bitBuffer_ >>= 8;
+        bitCount_ -= 8;
+    }
 }
 
-// Hands the batched rows to the deflate; each time its output fills a chunk, the chunk is
-// written. The last call ends the stream, adds the Adler-32 and writes what is left.
-bool Encoder::Deflate(bool last) {
-    stream_->next_in = batch_.data();
-    stream_->avail_in = static_cast<std::uint32_t>(batched_);
-    stream_->end_of_stream = last ? 1 : 0;
-    for (;;) {
-        if (isal_deflate(stream_.get()) != COMP_OK) {
-            return false;
-        }
-        const bool done =
-            last ? stream_->internal_state.state == ZSTATE_END : stream_->avail_in == 0;
-        if (done || stream_->avail_out == 0) {
-            if (!done && !FlushOutput()) {
-                return false;
+void PngEncoder::Literal(std::uint8_t byte) {
+    const Code& c = Table().literal[byte];
+    PutBits(c.bits, c.length);
+    adlerA_ += byte;
+    if (adlerA_ >= kAdlerModulus) {
+        adlerA_ -= kAdlerModulus;
+    }
+    adlerB_ += adlerA_;
+    if (adlerB_ >= kAdlerModulus) {
+        adlerB_ -= kAdlerModulus;
+    }
+}
+
+void PngEncoder::Literals(std::uint32_t filtered) {
+    Literal(static_cast<std::uint8_t>(filtered >> 16));
+    Literal(static_cast<std::uint8_t>(filtered >> 8));
+    Literal(static_cast<std::uint8_t>(filtered));
+}
+
+// The checksum of count repetitions of (p0, p1, p2) in closed form: each adds S = p0 + p1 + p2 to
+// a and 3a + 3 p0 + 2 p1 + p2 to b, with a growing by S from one to the next.
+void PngEncoder::Repeat(std::uint32_t filtered, std::int64_t count) {
+    const Tables& t = Table();
+    for (std::int64_t bytes = 3 * count; bytes > 0;) {
+        const std::int64_t n = bytes < kMaxMatch ? bytes : kMaxMatch;
+        const Code& c = t.match[static_cast<std::size_t>(n)];
+        PutBits(c.bits, c.length);
+        bytes -= n;
+    }
+    const std::uint64_t p0 = (filtered >> 16) & 0xFF;
+    const std::uint64_t p1 = (filtered >> 8) & 0xFF;
+    const std::uint64_t p2 = filtered & 0xFF;
+    const std::uint64_t s = p0 + p1 + p2;
+    const auto k = static_cast<std::uint64_t>(count);
+    const std::uint64_t a = adlerA_;
+    const std::uint64_t b =
+        adlerB_ + 3 * k * a + 3 * s * (k * (k - 1) / 2) + k * (3 * p0 + 2 * p1 + p2);
+    adlerA_ = static_cast<std::uint32_t>((a + k * s) % kAdlerModulus);
+    adlerB_ = static_cast<std::uint32_t>(b % kAdlerModulus);
+}
+
+// Runs of pixels that equal the pixel above are found by comparing the rows themselves, so most
+// of a chart's pixels are never filtered one by one.
+bool PngEncoder::EncodeRow(const std::uint32_t* row, const std::uint32_t* above) {
+    Literal(kFilterUp);
+    const auto filteredAt = [&](int x) {
+        return UpFiltered(row[x], above != nullptr ? above[x] : 0U);
+    };
+    std::uint32_t previous = filteredAt(0);
+    Literals(previous);
+    for (int x = 1; x < width_;) {
+        if (previous == 0 && above != nullptr) {
+            const int k = EqualPixels(row + x, above + x, width_ - x);
+            if (k > 0) {
+                Repeat(0, k);
+                x += k;
+                continue;
             }
         }
-        if (done) {
-            break;
+        const std::uint32_t f = filteredAt(x);
+        if (f != previous) {
+            Literals(f);
+            previous = f;
+            ++x;
+            continue;
         }
+        int k = 1;
+        while (x + k < width_ && filteredAt(x + k) == previous) {
+            ++k;
+        }
+        Repeat(previous, k);
+        x += k;
     }
-    batched_ = 0;
-    if (!last) {
-        return true;
+    return FlushChunk(false);
+}
+
+bool PngEncoder::Finish() {
+    const Code& end = Table().endOfBlock;
+    PutBits(end.bits, end.length);
+    if (bitCount_ > 0) {
+        PutBits(0, 8 - bitCount_);
     }
     std::uint8_t adler[4];
-    PutBigEndian(adler, adler_.Value());
-    if (stream_->avail_out < sizeof adler && !FlushOutput()) {
+    PutBigEndian(adler, (adlerB_ << 16) | adlerA_);
+    out_.insert(out_.end(), adler, adler + 4);
+    if (!FlushChunk(true)) {
         return false;
     }
-    std::memcpy(stream_->next_out, adler, sizeof adler);
-    stream_->next_out += sizeof adler;
-    stream_->avail_out -= static_cast<std::uint32_t>(sizeof adler);
-    return FlushOutput();
+    return WriteChunk("IEND", nullptr, 0);
 }
 
-bool Encoder::FlushOutput() {
-    const std::size_t size = output_.size() - stream_->avail_out;
-    stream_->next_out = output_.data();
-    stream_->avail_out = static_cast<std::uint32_t>(output_.size());
-    return size == 0 || WriteChunk("IDAT", output_.data(), size);
+bool PngEncoder::FlushChunk(bool all) {
+    if (out_.empty() || (!all && out_.size() < kChunkBytes)) {
+        return true;
+    }
+    const bool ok = WriteChunk("IDAT", out_.data(), out_.size());
+    out_.clear();
+    return ok;
 }
 
-bool Encoder::WriteChunk(const char type[4], const std::uint8_t* data, std::size_t size) {
+bool PngEncoder::WriteChunk(const char type[4], const std::uint8_t* data, std::size_t size) {
+    const Tables& t = Table();
     std::uint8_t head[8];
     PutBigEndian(head, static_cast<std::uint32_t>(size));
     std::memcpy(head + 4, type, 4);
-    std::uint32_t crc = crc32_gzip_refl(0, head + 4, 4);
+    std::uint32_t crc = 0xFFFFFFFFU;
+    const auto add = [&](const std::uint8_t* p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            crc = t.crc[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
+        }
+    };
+    add(head + 4, 4);
     if (size > 0) {
-        crc = crc32_gzip_refl(crc, data, size);
+        add(data, size);
     }
     std::uint8_t tail[4];
-    PutBigEndian(tail, crc);
+    PutBigEndian(tail, crc ^ 0xFFFFFFFFU);
     return sink_(head, sizeof head) && (size == 0 || sink_(data, size)) && sink_(tail, sizeof tail);
-}
-
-}  // namespace
-
-bool PngEncoder::Write(const Sink& sink, const std::uint8_t* bits, std::ptrdiff_t stride, int width,
-                       int height) {
-    if (!sink || bits == nullptr || width <= 0 || height <= 0) {
-        return false;
-    }
-    Encoder encoder(sink, width);
-    if (!encoder.Begin(width, height)) {
-        return false;
-    }
-    const std::uint32_t* above = nullptr;
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(bits + y * stride);
-        if (!encoder.AddRow(row, above, width)) {
-            return false;
-        }
-        above = row;
-    }
-    return encoder.Finish();
 }
 
 }  // namespace velmora
