@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "app/command_line_info.h"
-#include "app/display_check.h"
-#include "app/first_frame_signal.h"
 #include "app/language_switch.h"
 #include "app/library_error_translation.h"
 #include "app/spline_demo_app.h"
-#include "app/task_windows.h"
 #include "app/version_text.h"
+#include "platform/qt/display_check.h"
+#include "platform/qt/first_frame_signal.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_translation.h"
 #include "platform/qt/qt_window_host.h"
+#include "taskcharts/task_charts.h"
 
 namespace {
 

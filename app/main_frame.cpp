@@ -29,7 +29,6 @@
 #include "app/menu_prompts.h"
 #include "app/qt_dialog_translation.h"
 #include "app/status_indicators.h"
-#include "app/task_windows.h"
 #include "app/tile_layout.h"
 #include "app/user_chart.h"
 #include "app/user_spline_commands.h"
@@ -40,6 +39,7 @@
 #include "platform/qt/qt_memory_dc.h"
 #include "platform/qt/qt_window_host.h"
 #include "res/string_table.h"
+#include "taskcharts/task_charts.h"
 
 namespace velmora {
 
@@ -228,7 +228,8 @@ bool CMainFrame::LoadFrame() {
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
-    // The greyed items' prompts too, as the platform shows them.
+    // Greyed items name their command in the status bar too, so that the user learns what an
+    // unavailable command would do.
     auto* prompts = new MenuPrompts(m_wndStatusBar, this);
     for (const QAction* popup : menuBar()->actions()) {
         if (popup->menu()) {

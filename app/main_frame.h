@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/task_texts.h"
+#include "taskcharts/task_texts.h"
 #include "chart/chart_frame.h"
 #include "tasks/task_data.h"
 
@@ -68,7 +68,7 @@ constexpr int AFX_IDS_MDICHILD = 61215;
 // the task data, the toolbar and the status bar; each chart is owned by its own window.
 //
 // Construction builds nothing visible; LoadFrame creates the bars and the client area and runs
-// the start-up of the tasks, as the window's creation does.
+// the start-up of the tasks.
 class CMainFrame : public QMainWindow, public ChartFrame {
     Q_DECLARE_TR_FUNCTIONS(CMainFrame)
 

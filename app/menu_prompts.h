@@ -9,8 +9,9 @@ class QStatusBar;
 
 namespace velmora {
 
-// The status-bar prompt of a greyed menu item while the pointer rests on it. The toolkit shows
-// the prompts of enabled items itself, but sends none for disabled ones; the platform shows both.
+// The status-bar prompt of a greyed menu item while the pointer rests on it. Qt shows the prompts
+// of enabled items itself but sends no status tip for disabled ones; this filter shows those, so
+// that every item of a menu explains itself.
 class MenuPrompts : public QObject {
 public:
     MenuPrompts(QStatusBar* statusBar, QObject* parent);

@@ -15,8 +15,8 @@
 #include "app/main_frame.h"
 #include "app/qt_dialog_translation.h"
 #include "app/user_spline_commands.h"
-#include "app/window_manager.h"
 #include "platform/message_box.h"
+#include "platform/qt/window_manager.h"
 #include "res/string_table.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <optional>
 
-#include "app/lock_key_state.h"
+#include "platform/qt/lock_key_state.h"
 
 class QLabel;
 class QStatusBar;

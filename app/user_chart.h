@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/user_chart_windows.h"
+#include "taskcharts/user_chart_windows.h"
 #include "chart/chart.h"
 #include "userspline/message.h"
 #include "userspline/user_spline_plot.h"

@@ -9,7 +9,7 @@
 
 #include "app/main_frame.h"
 #include "app/node_editor_dialog.h"
-#include "app/task_windows.h"
+#include "taskcharts/task_charts.h"
 #include "app/user_chart.h"
 #include "app/user_spline_texts.h"
 #include "app/wait_cursor.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/user_chart_windows.h"
+#include "taskcharts/user_chart_windows.h"
 #include "userspline/message.h"
 #include "userspline/node_file_error.h"
 

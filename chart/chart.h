@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/axis_mapping.h"
 #include "chart/compensated_offset.h"
 #include "chart/pointer_readout.h"
 #include "platform/device_context.h"
@@ -68,6 +69,12 @@ public:
     void FitScales();
     void ZoomView(double f, int bothAxes);
     void RescaleView(int cx, int cy);
+    // The mappings between world values and pixels of the plot area that place everything a
+    // chart draws and reads, at the view's zoom and offset or at the ones given.
+    AxisMapping XMapping() const { return XMapping(zoomX, offX); }
+    AxisMapping YMapping() const { return YMapping(zoomY, offY); }
+    AxisMapping XMapping(double zoom, double off) const;
+    AxisMapping YMapping(double zoom, double off) const;
     int MapX(double x) const;
     int MapY(double y) const;
     // The exact inverses: MapX(UnmapX(px)) == px for every pixel the doubles resolve.

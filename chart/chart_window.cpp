@@ -15,8 +15,8 @@ namespace {
 constexpr const char* kNoMemoryDC = "Chart: !m_dc.CreateCompatibleDC(NULL)";
 constexpr const char* kNoBitmap = "Chart: !bitmap.CreateBitmapIndirect(&bm)";
 
-// Bytes per row of the surface as the platform's bitmaps have always been described: bits per
-// pixel times width over 8, plus 2.
+// Bytes per row that the surface's description states: bits per pixel times width over 8, plus 2
+// bytes of row padding.
 constexpr int kRowPadding = 2;
 
 int RowBytes(int bitsPixel, int width) {

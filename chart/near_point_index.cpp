@@ -1,11 +1,10 @@
 #include "chart/near_point_index.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
+#include <span>
 
-#include "chart/array_points.h"
 #include "chart/chart.h"
+#include "chart/drawn_points.h"
 
 namespace velmora {
 
@@ -18,110 +17,47 @@ constexpr int kReach = NearPointIndex::kMarkerReach;
 // Pointer positions beyond any picture are clamped to this before they are divided into cells.
 constexpr long long kGridLimit = 1 << 30;
 
-struct Placed {
-    Point p;
-    bool drawable;
-};
-
-// The pixels of an array's points, mapped a block at a time as the renderer maps a curve (the
-// same pixels as one Pixel call per coordinate, at a fraction of the cost), for a walk that asks
-// for the points in increasing order.
-class BlockPlacer {
+// The points of slot `s` that the renderer draws, reported in index order as
+// report(slot, j, pixel, marker): a line array's are the ends of the lines it draws and the circle
+// at its start, a marker array's are its circles. Each index is reported once: a line's start is
+// the previous line's end.
+template <class Report>
+class DrawnPointReporter {
 public:
-    BlockPlacer(const ChartArray& a, const AxisMapping& xm, const AxisMapping& ym, int last)
-        : a_(a), xm_(xm), ym_(ym), last_(last) {}
+    DrawnPointReporter(const ChartArray& a, int s, Report& report)
+        : slot_(s),
+          marker_(a.bMarkers != 0),
+          first_(a.first),
+          reported_(a.first - 1),
+          report_(report) {}
 
-    Placed operator()(int j) {
-        if (j < start_ || j >= start_ + count_) {
-            Fill(j);
-        }
-        const auto k = static_cast<std::size_t>(j - start_);
-        return Placed{pixels_[k], drawable_[k]};
+    void Marker(int j, Point p) { Once(j, p); }
+    void Line(int j, Point from, Point to) {
+        Once(j - 1, from);
+        Once(j, to);
     }
+    void Gap() {}
+    void Lines(int j, std::span<const Point> points) {
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            Once(j - 1 + static_cast<int>(k), points[k]);
+        }
+    }
+    void StartCircle(Point p) { Once(first_, p); }
 
 private:
-    static constexpr int kBlock = 256;
-
-    void Fill(int j) {
-        start_ = j;
-        count_ = static_cast<int>(std::min<long long>(kBlock, 1LL + last_ - j));
-        const auto n = static_cast<std::size_t>(count_);
-        const double* ys = a_.pY->data() + j;
-        const double* xs = nullptr;
-        if (a_.pX != nullptr) {
-            xs = a_.pX->data() + j;
-        } else {
-            for (std::size_t k = 0; k < n; ++k) {
-                indices_[k] = static_cast<double>(j) + static_cast<double>(k);
-            }
-            xs = indices_.data();
-        }
-        MapPoints(xm_, ym_, xs, ys, pixels_.data(), n);
-        for (std::size_t k = 0; k < n; ++k) {
-            drawable_[k] = std::isfinite(xs[k]) && std::isfinite(ys[k]);
+    void Once(int j, Point p) {
+        if (j > reported_) {
+            report_(slot_, j, p, marker_);
+            reported_ = j;
         }
     }
 
-    const ChartArray& a_;
-    const AxisMapping& xm_;
-    const AxisMapping& ym_;
-    const int last_;
-    int start_ = 0;
-    int count_ = 0;
-    std::array<double, kBlock> indices_;  // x of an array without x values
-    std::array<Point, kBlock> pixels_;
-    std::array<bool, kBlock> drawable_;
+    int slot_;
+    bool marker_;
+    int first_;
+    int reported_;
+    Report& report_;
 };
-
-// Calls report(slot, j, pixel, marker) for the points of slot `s` that the renderer draws, in
-// index order; returns false where the renderer stops the whole picture (a mask shorter than its
-// array). A line array's points are the ends of the segments it draws and the circle at its start;
-// a marker array's are its circles.
-template <class Report>
-bool DrawnPointsOf(const ChartArray& a, int s, const AxisMapping& xm, const AxisMapping& ym,
-                   Report& report) {
-    const int last = ReadableLast(a);
-    if (last < a.first) {
-        return true;
-    }
-    BlockPlacer place(a, xm, ym, last);
-    const bool markers = a.bMarkers != 0;
-    Placed previous = place(a.first);
-    int reported = a.first - 1;
-    const auto once = [&](int j, Point p) {
-        if (j > reported) {
-            report(s, j, p, markers);
-            reported = j;
-        }
-    };
-    if (markers && previous.drawable) {
-        once(a.first, previous.p);
-    }
-    for (int j = a.first + 1; j <= last; ++j) {
-        const Placed current = place(j);
-        bool maskEnds = false;
-        const bool drawPair = MaskDrawsPair(a, j, maskEnds);
-        if (maskEnds) {
-            return false;
-        }
-        if (drawPair) {
-            if (a.pX != nullptr && j == a.first + 1) {
-                const Placed start = place(a.first);
-                if (start.drawable) {
-                    once(a.first, start.p);
-                }
-            }
-            if (!markers && previous.drawable && current.drawable) {
-                once(j - 1, previous.p);
-                once(j, current.p);
-            } else if (markers && current.drawable) {
-                once(j, current.p);
-            }
-        }
-        previous = current;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -156,8 +92,11 @@ void NearPointIndex::Build(const Chart& chart, const AxisMapping& x, const AxisM
         ++cellStart_[static_cast<std::size_t>(cell) + 1];
     };
     if (chart.nArrays >= 1 && chart.nArrays <= Chart::kMaxArrays) {
+        DrawnPointBlock block;
         for (int s = 0; s < chart.nArrays; ++s) {
-            if (!DrawnPointsOf(chart.arrays[static_cast<std::size_t>(s)], s, x, y, report)) {
+            const ChartArray& a = chart.arrays[static_cast<std::size_t>(s)];
+            DrawnPointReporter reporter(a, s, report);
+            if (!WalkDrawnPoints(a, x, y, block, reporter)) {
                 break;
             }
         }

@@ -33,14 +33,6 @@ void DropNegativeZero(std::string* text) {
     }
 }
 
-AxisMapping XAxis(const Chart& c) {
-    return AxisMapping::Horizontal(c.rcPlot, c.xMin, c.kx * c.zoomX, c.offX, c.xUnit);
-}
-
-AxisMapping YAxis(const Chart& c) {
-    return AxisMapping::Vertical(c.rcPlot, c.yMin, c.ky * c.zoomY, c.offY, c.yUnit);
-}
-
 bool OverPlot(const Rect& rc, Point pt) {
     return pt.x >= rc.left && pt.x <= rc.right && pt.y >= rc.top && pt.y <= rc.bottom;
 }
@@ -87,8 +79,8 @@ PointerReadout::~PointerReadout() {
 }
 
 void PointerReadout::Rendered(const Chart& chart) {
-    x_ = XAxis(chart);
-    y_ = YAxis(chart);
+    x_ = chart.XMapping();
+    y_ = chart.YMapping();
     picture_ = Size{chart.cxClient, chart.cyClient};
     rendered_ = true;
     built_ = false;
@@ -133,8 +125,8 @@ std::string PointerReadout::CoordinatesAt(const Chart& chart, Point pt) const {
     if (!OverPlot(chart.rcPlot, pt)) {
         return std::string();
     }
-    const AxisMapping x = XAxis(chart);
-    const AxisMapping y = YAxis(chart);
+    const AxisMapping x = chart.XMapping();
+    const AxisMapping y = chart.YMapping();
     std::string text = "x = ";
     text.append(FormatResolved(x.World(pt.x) / chart.xUnit, 1 / x.PixelsPerLabel()));
     text.append("  y = ").append(

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <span>
 
-#include "chart/array_points.h"
 #include "chart/axis_mapping.h"
 #include "chart/chart.h"
+#include "chart/drawn_points.h"
 #include "chart/tick_plan.h"
 
 namespace velmora {
@@ -36,14 +36,7 @@ constexpr int kLegendCircleLeft = 15;
 constexpr int kLegendTextRight = 40;
 constexpr int kLegendTextDy = -7;
 // Points of a curve handed to the device context at a time.
-constexpr std::size_t kRunLength = 1024;
-
-// One point of an array on the device context; a point with a coordinate that is not finite has
-// no place there and is not drawn, nor is any line to it.
-struct PlacedPoint {
-    Point p;
-    bool drawable;
-};
+constexpr std::size_t kRunLength = DrawnPointBlock::kLength;
 
 // Consecutive lines of a curve, gathered so that the device context draws them in one call: the
 // same lines, in the same order, as one MoveTo and LineTo each.
@@ -82,23 +75,14 @@ private:
 class ChartPainter {
 public:
     ChartPainter(Chart& chart, DeviceContext* dc)
-        : chart_(chart),
-          dc_(dc),
-          x_(AxisMapping::Horizontal(chart.rcPlot, chart.xMin, chart.kx * chart.zoomX, chart.offX,
-                                     chart.xUnit)),
-          y_(AxisMapping::Vertical(chart.rcPlot, chart.yMin, chart.ky * chart.zoomY, chart.offY,
-                                   chart.yUnit)) {}
+        : chart_(chart), dc_(dc), x_(chart.XMapping()), y_(chart.YMapping()) {}
 
     void Paint();
 
 private:
-    PlacedPoint Placed(double x, double y) const {
-        return {Point{x_.Pixel(x), y_.Pixel(y)}, std::isfinite(x) && std::isfinite(y)};
-    }
-    PlacedPoint Place(const ChartArray& a, int j) const {
-        return Placed(PointX(a, j), PointY(a, j));
-    }
-    bool PlaceAll(const ChartArray& a, int from, int to, Point* out, bool* drawable) const;
+    // The walk's visitor for one array (see drawn_points.h).
+    class ArrayPainter;
+
     void Circle(Point p) {
         dc_->Ellipse(AddPixels(p.x, -kCircleRadius), AddPixels(p.y, -kCircleRadius),
                      AddPixels(p.x, kCircleRadius), AddPixels(p.y, kCircleRadius));
@@ -109,150 +93,48 @@ private:
         chart_.strWork = text;
         dc_->TextOut(AddPixels(p.x, kNumberDx), AddPixels(p.y, kNumberDy), chart_.strWork);
     }
-    void Marker(const PlacedPoint& pt, int j) {
-        if (pt.drawable) {
-            Circle(pt.p);
-            Number(pt.p, j);
-        }
-    }
     bool DrawArray(const ChartArray& a);
-    bool DrawLines(const ChartArray& a, int last);
-    bool Step(const ChartArray& a, int j, const PlacedPoint& previous, const PlacedPoint& current,
-              LineRun& run);
     void DrawLegend(int count);
 
     Chart& chart_;
     DeviceContext* dc_;
     AxisMapping x_;
     AxisMapping y_;
+    DrawnPointBlock block_;
+};
+
+// Markers as circle and number; lines gathered into runs, a block of lines that continues the run
+// in one call.
+class ChartPainter::ArrayPainter {
+public:
+    explicit ArrayPainter(ChartPainter& painter) : painter_(painter), run_(painter.dc_) {}
+
+    void Marker(int j, Point p) {
+        painter_.Circle(p);
+        painter_.Number(p, j);
+    }
+    void Line(int, Point from, Point to) { run_.Add(from, to); }
+    void Gap() { run_.Flush(); }
+    void Lines(int, std::span<const Point> points) {
+        run_.Flush();
+        painter_.dc_->Polyline(points);
+    }
+    void StartCircle(Point p) {
+        run_.Flush();
+        painter_.Circle(p);
+    }
+
+private:
+    ChartPainter& painter_;
+    LineRun run_;
 };
 
 // Returns false when the array has a mask shorter than its points: drawing stops at the first
 // missing element, and the caller draws nothing further.
 bool ChartPainter::DrawArray(const ChartArray& a) {
     dc_->SelectPen(a.pen.get());
-    const int last = ReadableLast(a);
-    if (last < a.first) {
-        return true;
-    }
-    if (a.bMarkers == 0) {
-        return DrawLines(a, last);
-    }
-    Marker(Place(a, a.first), a.first);
-    for (int j = a.first + 1; j <= last; ++j) {
-        const PlacedPoint current = Place(a, j);
-        bool maskEnds = false;
-        const bool drawPair = MaskDrawsPair(a, j, maskEnds);
-        if (maskEnds) {
-            return false;
-        }
-        if (drawPair) {
-            Marker(current, j);
-            if (a.pX != nullptr && j == a.first + 1) {
-                const PlacedPoint start = Place(a, a.first);
-                if (start.drawable) {
-                    Circle(start.p);
-                }
-            }
-        }
-    }
-    return true;
-}
-
-// A line-style array: the line from each point to the next, and after the first line the circle
-// at the first point of a curve given by x and y vectors.
-bool ChartPainter::DrawLines(const ChartArray& a, int last) {
-    LineRun run(dc_);
-    // points[0] is the point before the block, points[1 ...] the block's points.
-    std::array<Point, kRunLength + 1> points;
-    std::array<bool, kRunLength> drawable;
-    PlacedPoint previous = Place(a, a.first);
-    for (std::int64_t from = std::int64_t{a.first} + 1; from <= last; from += kRunLength) {
-        const int first = static_cast<int>(from);
-        const int to = static_cast<int>(std::min<std::int64_t>(last, from + kRunLength - 1));
-        const auto n = static_cast<std::size_t>(to - first + 1);
-        points[0] = previous.p;
-        const bool allDrawable = PlaceAll(a, first, to, points.data() + 1, drawable.data());
-        if (allDrawable && previous.drawable && a.pMask == nullptr && first > a.first + 1) {
-            // Every line of the block is drawn, continuing the run: in one call.
-            run.Flush();
-            dc_->Polyline(std::span<const Point>(points.data(), n + 1));
-        } else {
-            for (std::size_t k = 0; k < n; ++k) {
-                const PlacedPoint current{points[k + 1], drawable[k]};
-                if (!Step(a, first + static_cast<int>(k), previous, current, run)) {
-                    return false;
-                }
-                previous = current;
-            }
-        }
-        previous = PlacedPoint{points[n], drawable[n - 1]};
-    }
-    return true;
-}
-
-// Points from ... to of `a` (at most kRunLength), mapped in loops with nothing else in them;
-// true when all of them are drawable.
-bool ChartPainter::PlaceAll(const ChartArray& a, int from, int to, Point* out,
-                            bool* drawable) const {
-    const auto n = static_cast<std::size_t>(to - from + 1);
-    const double* ys = a.pY->data() + from;
-    const double* xs = nullptr;
-    std::array<double, kRunLength> indices;
-    if (a.pX != nullptr) {
-        xs = a.pX->data() + from;
-    } else {
-        for (std::size_t k = 0; k < n; ++k) {
-            indices[k] = static_cast<double>(from) + static_cast<double>(k);
-        }
-        xs = indices.data();
-    }
-    MapPoints(x_, y_, xs, ys, out, n);
-    // x - x is 0 exactly for finite x, NaN for infinities and NaN, and a NaN stays in a sum: the
-    // block is all finite when the sum over it is 0. Four sums, so that the additions overlap.
-    constexpr std::size_t kLanes = 4;
-    std::array<double, kLanes> sums{};
-    std::size_t k = 0;
-    for (; k + kLanes <= n; k += kLanes) {
-        for (std::size_t l = 0; l < kLanes; ++l) {
-            sums[l] += (xs[k + l] - xs[k + l]) + (ys[k + l] - ys[k + l]);
-        }
-    }
-    for (; k < n; ++k) {
-        sums[0] += (xs[k] - xs[k]) + (ys[k] - ys[k]);
-    }
-    const bool all = (sums[0] + sums[1]) + (sums[2] + sums[3]) == 0.0;
-    if (all) {
-        std::fill(drawable, drawable + n, true);
-        return true;
-    }
-    for (k = 0; k < n; ++k) {
-        drawable[k] = xs[k] - xs[k] == 0.0 && ys[k] - ys[k] == 0.0;
-    }
-    return false;
-}
-
-// The line from point j - 1 to point j; false when the mask ends before j.
-bool ChartPainter::Step(const ChartArray& a, int j, const PlacedPoint& previous,
-                        const PlacedPoint& current, LineRun& run) {
-    bool maskEnds = false;
-    const bool drawPair = MaskDrawsPair(a, j, maskEnds);
-    if (maskEnds) {
-        return false;
-    }
-    if (drawPair && previous.drawable && current.drawable) {
-        run.Add(previous.p, current.p);
-    } else {
-        run.Flush();
-    }
-    if (drawPair && a.pX != nullptr && j == a.first + 1) {
-        run.Flush();
-        const PlacedPoint start = Place(a, a.first);
-        if (start.drawable) {
-            Circle(start.p);
-        }
-    }
-    return true;
+    ArrayPainter painter(*this);
+    return WalkDrawnPoints(a, x_, y_, block_, painter);
 }
 
 // From the last slot down, so that the last array's entry is the lowest.

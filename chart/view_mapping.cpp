@@ -47,11 +47,11 @@ Rect ShrunkBy(const Rect& rc, int margin) {
 constexpr int kMaxZoomStepsBack = 4096;
 
 bool UsableX(const Chart& c, double zoom, double off) {
-    return AxisMapping::Horizontal(c.rcPlot, c.xMin, c.kx * zoom, off, c.xUnit).Usable();
+    return c.XMapping(zoom, off).Usable();
 }
 
 bool UsableY(const Chart& c, double zoom, double off) {
-    return AxisMapping::Vertical(c.rcPlot, c.yMin, c.ky * zoom, off, c.yUnit).Usable();
+    return c.YMapping(zoom, off).Usable();
 }
 
 // An offset scaled with the client size from `from` to `to` pixels: in that order of operations
@@ -142,20 +142,30 @@ void Chart::RescaleView(int cx, int cy) {
     cyClient = cy;
 }
 
+// x runs from the plot area's left edge at the fitted scale times the zoom; y runs up from its
+// bottom edge, its offset counted downwards.
+AxisMapping Chart::XMapping(double zoom, double off) const {
+    return AxisMapping::Horizontal(rcPlot, xMin, kx * zoom, off, xUnit);
+}
+
+AxisMapping Chart::YMapping(double zoom, double off) const {
+    return AxisMapping::Vertical(rcPlot, yMin, ky * zoom, off, yUnit);
+}
+
 int Chart::MapX(double x) const {
-    return AxisMapping::Horizontal(rcPlot, xMin, kx * zoomX, offX, xUnit).Pixel(x);
+    return XMapping().Pixel(x);
 }
 
 int Chart::MapY(double y) const {
-    return AxisMapping::Vertical(rcPlot, yMin, ky * zoomY, offY, yUnit).Pixel(y);
+    return YMapping().Pixel(y);
 }
 
 double Chart::UnmapX(int px) const {
-    return AxisMapping::Horizontal(rcPlot, xMin, kx * zoomX, offX, xUnit).World(px);
+    return XMapping().World(px);
 }
 
 double Chart::UnmapY(int py) const {
-    return AxisMapping::Vertical(rcPlot, yMin, ky * zoomY, offY, yUnit).World(py);
+    return YMapping().World(py);
 }
 
 }  // namespace velmora

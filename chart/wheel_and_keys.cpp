@@ -41,8 +41,8 @@ void Chart::ZoomViewAbout(double f, int bothAxes, Point pt) {
     if (!UsableScale(kx * newZoomX) || !UsableScale(ky * newZoomY)) {
         return;
     }
-    const AxisMapping x = AxisMapping::Horizontal(rcPlot, xMin, kx * zoomX, offX, xUnit);
-    const AxisMapping y = AxisMapping::Vertical(rcPlot, yMin, ky * zoomY, offY, yUnit);
+    const AxisMapping x = XMapping();
+    const AxisMapping y = YMapping();
     CompensatedOffset nextX = wheelOffX;
     CompensatedOffset nextY = wheelOffY;
     const double newOffX = nextX.Step(offX, f, x.ArgumentAt(pt.x));

@@ -11,8 +11,8 @@ namespace velmora {
 
 class MemoryDC;
 
-// Text reference point; the reference is always at the top of the text. The values are those the
-// program's drawing calls have always used.
+// Text reference point along the text; vertically the reference is the top of the text. The
+// values are fixed: traces and recorded calls print them as numbers, and tests compare those.
 enum class TextAlign { Left = 0, Right = 2, Center = 6 };
 
 // What the chart needs of a drawing surface. A new device context holds a black 1-pixel pen, the

@@ -24,7 +24,8 @@ constexpr int ID_FILE_EXPORT_PICTURE = 32786;
 constexpr int ID_VIEW_LANGUAGE_RUSSIAN = 32890;
 constexpr int ID_VIEW_LANGUAGE_ENGLISH = 32891;
 
-// The whole table, in ascending id order, as the program's resources have always held it.
+// The whole resource table, in ascending id order: the texts shown by id (titles, prompts,
+// tooltips, indicators).
 std::span<const StringEntry> StringTable();
 
 // The text of `id` in that table or among the prompts of the commands added since (in their own

@@ -26,7 +26,7 @@ constexpr int kRoutine = 3;
 constexpr int kTooFewNodes = 65;
 constexpr int kUnorderedNodes = 66;
 
-// The interior equations as the library has always formed them, step by step, reporting the
+// The interior equations, formed step by step in the routine's fixed order, reporting the
 // first step that is not >= 0. Only an error needs this: it leaves B = lambda, C = mu, D = r at
 // the interior nodes before the failing step, and the caller sees that state.
 template <class Nodes>

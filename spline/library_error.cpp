@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 // The library's whole vocabulary. Several upper-case texts mix Latin capitals that look like
-// Cyrillic letters into Cyrillic words; they are kept exactly as the library has always shown them.
+// Cyrillic letters into Cyrillic words; the texts are kept byte for byte, look-alikes included.
 constexpr const char* kBanner = "\nБиблиотека ЗЕЛТАР\n OШИБKA. Подпрограмма ";
 
 // Messages that several routines share; code 64 + k of a routine selects its message N k.

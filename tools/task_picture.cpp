@@ -1,6 +1,6 @@
 #include "tools/task_picture.h"
 
-#include "app/task_windows.h"
+#include "taskcharts/task_charts.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <functional>
 
-#include "app/task_texts.h"
+#include "taskcharts/task_texts.h"
 #include "chart/chart.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_memory_dc.h"

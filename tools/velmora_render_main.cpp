@@ -12,9 +12,9 @@
 
 #include "app/language_switch.h"
 #include "app/library_error_translation.h"
-#include "app/task_texts.h"
-#include "app/task_windows.h"
-#include "app/user_chart_windows.h"
+#include "taskcharts/task_texts.h"
+#include "taskcharts/task_charts.h"
+#include "taskcharts/user_chart_windows.h"
 #include "app/user_spline_texts.h"
 #include "platform/qt/picture_file.h"
 #include "platform/qt/qt_translation.h"

@@ -26,10 +26,10 @@
 #include <string>
 
 #include "app/main_frame.h"
-#include "app/task_windows.h"
 #include "bench/median_reporter.h"
 #include "platform/qt/qt_window_host.h"
 #include "platform/recording_message_box.h"
+#include "taskcharts/task_charts.h"
 #include "tasks/task_data.h"
 
 namespace {

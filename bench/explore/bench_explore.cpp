@@ -32,13 +32,13 @@
 #include <string>
 #include <vector>
 
-#include "app/task_windows.h"
 #include "bench/median_reporter.h"
 #include "bench/offscreen_screen.h"
 #include "chart/axis_mapping.h"
 #include "chart/chart.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_window_host.h"
+#include "taskcharts/task_charts.h"
 #include "tasks/task_data.h"
 
 namespace velmora {
@@ -184,10 +184,8 @@ void MoveScanAll(benchmark::State& state, Scene* s, bool cold) {
     Chart& c = s->chart();
     Measure(state, cold, [&](std::int64_t i) {
         const Point pt = s->PointerAt(i);
-        const AxisMapping xm =
-            AxisMapping::Horizontal(c.rcPlot, c.xMin, c.kx * c.zoomX, c.offX, c.xUnit);
-        const AxisMapping ym =
-            AxisMapping::Vertical(c.rcPlot, c.yMin, c.ky * c.zoomY, c.offY, c.yUnit);
+        const AxisMapping xm = c.XMapping();
+        const AxisMapping ym = c.YMapping();
         long long best = -1;
         for (int slot = 0; slot < c.nArrays; ++slot) {
             const ChartArray& a = c.arrays[static_cast<std::size_t>(slot)];

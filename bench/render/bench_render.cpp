@@ -140,10 +140,8 @@ void BM_RenderPlain(benchmark::State& state) {
 
 void BM_TickPlans(benchmark::State& state) {
     velmora::Chart& c = Picture(static_cast<int>(state.range(0))).GetChart();
-    const auto x =
-        velmora::AxisMapping::Horizontal(c.rcPlot, c.xMin, c.kx * c.zoomX, c.offX, c.xUnit);
-    const auto y =
-        velmora::AxisMapping::Vertical(c.rcPlot, c.yMin, c.ky * c.zoomY, c.offY, c.yUnit);
+    const auto x = c.XMapping();
+    const auto y = c.YMapping();
     for (auto _ : state) {
         benchmark::DoNotOptimize(velmora::PlanTicks(x.LabelAtNearEdge(), x.LabelAtFarEdge(),
                                                     x.PixelsPerLabel(),
@@ -230,10 +228,8 @@ void BM_MapAndPlot(benchmark::State& state) {
     constexpr std::size_t kBlock = 1024;
     CurveChart& curve = Curve(static_cast<int>(state.range(0)));
     velmora::Chart& c = curve.GetChart();
-    const auto mx =
-        velmora::AxisMapping::Horizontal(c.rcPlot, c.xMin, c.kx * c.zoomX, c.offX, c.xUnit);
-    const auto my =
-        velmora::AxisMapping::Vertical(c.rcPlot, c.yMin, c.ky * c.zoomY, c.offY, c.yUnit);
+    const auto mx = c.XMapping();
+    const auto my = c.YMapping();
     QImage& img = curve.Image();
     uchar* bits = img.bits();
     const qsizetype stride = img.bytesPerLine();

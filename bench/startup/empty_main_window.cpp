@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMainWindow>
 
-#include "app/first_frame_signal.h"
+#include "platform/qt/first_frame_signal.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

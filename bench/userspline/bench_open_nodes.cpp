@@ -27,7 +27,7 @@
 
 #include "../benchmark_defaults.h"
 #include "../median_reporter.h"
-#include "app/user_chart_windows.h"
+#include "taskcharts/user_chart_windows.h"
 #include "app/user_spline_texts.h"
 #include "node_file_dataset.h"
 #include "spline/spline.h"

@@ -30,7 +30,6 @@
 #include <string>
 #include <vector>
 
-#include "app/task_windows.h"
 #include "bench/median_reporter.h"
 #include "bench/offscreen_screen.h"
 #include "chart/chart.h"
@@ -38,6 +37,7 @@
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_memory_dc.h"
 #include "platform/qt/qt_window_host.h"
+#include "taskcharts/task_charts.h"
 #include "tasks/task_data.h"
 
 // Xlib's macros clash with Qt's names: included after Qt.

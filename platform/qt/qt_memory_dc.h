@@ -10,7 +10,8 @@
 namespace velmora {
 
 // The off-screen device context: draws with a QtPainterDC into the image of the selected
-// QtBitmap. A new one holds its own 1 x 1 bitmap, as the platform's memory contexts do.
+// QtBitmap. A new one holds its own 1 x 1 bitmap, so that drawing before a bitmap is selected
+// lands on a surface of its own instead of nowhere.
 class QtMemoryDC : public MemoryDC {
 public:
     QtMemoryDC();

@@ -7,8 +7,8 @@
 
 namespace velmora {
 
-// The QPen of a pen: 1-pixel pens flat-capped, so that a line stops at its end; wider ones round,
-// as wide solid pens have always been drawn.
+// The QPen of a pen: 1-pixel pens flat-capped, so that a line stops at its end; wider ones with
+// round caps and joins, so that the segments of a thick curve meet without notches.
 inline QPen PainterPen(const Pen& pen) {
     const QColor colour = ToQColor(pen.colour);
     if (pen.width <= 1) {

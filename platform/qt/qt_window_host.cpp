@@ -297,8 +297,8 @@ void QtWindowHost::resizeEvent(QResizeEvent* e) {
     window_->OnSize(type, e->size().width(), e->size().height());
 }
 
-// Every mouse message first restores the class cursor, as the system does before it delivers one;
-// a handler that wants another sets it again.
+// Every mouse message first restores the class cursor, so that a cursor set for one gesture does
+// not outlive it; a handler that wants another sets it again.
 template <class Handler>
 void QtWindowHost::Route(Handler handler) {
     if (!window_) {

@@ -23,7 +23,7 @@
 #include "app/library_error_translation.h"
 #include "app/main_frame.h"
 #include "app/status_indicators.h"
-#include "app/task_windows.h"
+#include "taskcharts/task_charts.h"
 #include "chart/chart.h"
 #include "platform/qt/qt_translation.h"
 #include "platform/qt/qt_window_host.h"

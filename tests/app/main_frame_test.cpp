@@ -21,12 +21,12 @@
 #include "app/about_box.h"
 #include "app/main_frame.h"
 #include "app/status_indicators.h"
-#include "app/task_windows.h"
 #include "chart/chart.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_window_host.h"
 #include "platform/recording_message_box.h"
 #include "tests/app/frame_test_support.h"
+#include "taskcharts/task_charts.h"
 
 using namespace velmora;
 
@@ -323,7 +323,8 @@ void MainFrameTest::menusCarryTheirTextsAndGreyTheUnhandledItems() {
         const char* title;
         std::vector<Item> items;
     };
-    // The main menu as the program has always had it; Window lists the charts after these.
+    // The main menu, item by item with its shortcut and whether it is enabled; Window lists the
+    // charts after these.
     const std::vector<Popup> expected = {
         {"&File",
          {{"&New\tCtrl+N", true},

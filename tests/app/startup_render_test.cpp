@@ -16,10 +16,10 @@
 
 #include "app/main_frame.h"
 #include "app/spline_demo_app.h"
-#include "app/task_windows.h"
 #include "platform/qt/qt_memory_dc.h"
 #include "platform/qt/qt_window_host.h"
 #include "platform/recording_message_box.h"
+#include "taskcharts/task_charts.h"
 
 namespace velmora {
 namespace {

@@ -16,8 +16,8 @@
 #include "chart/chart.h"
 #include "platform/message_box.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tests/reliability/printf_number.h"
-#include "tests/reliability/recording_chart_frame.h"
+#include "tests/support/printf_number.h"
+#include "tests/support/recording_chart_frame.h"
 
 namespace velmora::fuzz {
 namespace {

@@ -17,7 +17,7 @@
 #include "chart/chart.h"
 #include "chart/tick_plan.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tests/reliability/printf_number.h"
+#include "tests/support/printf_number.h"
 
 namespace velmora::fuzz {
 namespace {

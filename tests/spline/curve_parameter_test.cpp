@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "spline_test_support.h"
+#include "tests/support/spline_test_support.h"
 
 namespace velmora {
 namespace {

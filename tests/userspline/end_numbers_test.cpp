@@ -12,7 +12,7 @@
 
 #include "platform/recording_message_box.h"
 #include "spline/spline.h"
-#include "spline_test_support.h"
+#include "tests/support/spline_test_support.h"
 #include "userspline/user_spline_plot.h"
 
 namespace velmora {

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "spline_test_support.h"
+#include "tests/support/spline_test_support.h"
 #include "userspline/node_file_reader.h"
 
 namespace velmora {

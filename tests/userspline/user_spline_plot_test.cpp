@@ -11,7 +11,7 @@
 #include "platform/recording_message_box.h"
 #include "spline/library_error.h"
 #include "spline/spline.h"
-#include "spline_test_support.h"
+#include "tests/support/spline_test_support.h"
 #include "tasks/task_data.h"
 
 namespace velmora {
