@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "chart/array_points.h"
 #include "chart/chart.h"
@@ -62,16 +61,18 @@ std::string FormatResolved(double value, double step) {
     char text[64];
     const int decimals = ResolvingDecimals(step);
     if (decimals <= kMostFixedDecimals && std::abs(value) < kFixedMagnitude) {
-        std::snprintf(text, sizeof text, "%.*f", decimals, value);
-        std::string s = text;
+        const auto result =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+        std::string s(text, result.ptr);
         DropNegativeZero(&s);
         return s;
     }
     // Mantissa decimals that resolve the step at the value's own power of ten.
     const int exponent = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::abs(value))));
     const int mantissa = std::clamp(exponent + RawDecimals(step), 0, kMostMantissaDecimals);
-    std::snprintf(text, sizeof text, "%.*e", mantissa, value);
-    return text;
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, mantissa);
+    return std::string(text, result.ptr);
 }
 
 std::string FormatExact(double value) {

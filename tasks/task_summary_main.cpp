@@ -1,17 +1,29 @@
 // Computes the five demonstration tasks and prints what each produced, for a quick look at the
 // numbers without the window program.
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "tasks/task_data.h"
 
 namespace {
 
+// %.17g, whatever the locale: enough digits to read the double back exactly.
+std::string Number(double v) {
+    constexpr int kRoundTripDigits = 17;
+    char text[32];
+    const auto result =
+        std::to_chars(text, text + sizeof text, v, std::chars_format::general, kRoundTripDigits);
+    return std::string(text, result.ptr);
+}
+
 void PrintCurve(const char* name, const std::vector<double>& x, const std::vector<double>& y) {
-    std::printf("  %-8s %zu points, first (%.17g, %.17g), last (%.17g, %.17g)\n", name, x.size(),
-                x.front(), y.front(), x.back(), y.back());
+    std::printf("  %-8s %zu points, first (%s, %s), last (%s, %s)\n", name, x.size(),
+                Number(x.front()).c_str(), Number(y.front()).c_str(), Number(x.back()).c_str(),
+                Number(y.back()).c_str());
 }
 
 void PrintPlaneTask(int task, const std::vector<double>& x, const std::vector<double>& xUniform,

@@ -21,6 +21,7 @@
 #include "chart/pointer_readout.h"
 #include "platform/recording_dc.h"
 #include "platform/recording_window_host.h"
+#include "tests/support/comma_locale.h"
 
 namespace velmora {
 namespace {
@@ -188,28 +189,30 @@ TEST(InverseMapping, BeyondTheResolutionOfDoublesGivesTheNearestPixel) {
     }
 }
 
+struct ResolvedRow {
+    const char* name;
+    double value, step;
+    const char* text;
+};
+
+const ResolvedRow kResolvedRows[] = {
+    {"step_0.004_three_decimals", 1.25, 0.004, "1.250"},
+    {"step_0.01_exactly_two", 2.664, 0.01, "2.66"},
+    {"step_0.0101_two", 2.664, 0.0101, "2.66"},
+    {"step_0.0099_three", 2.664, 0.0099, "2.664"},
+    {"step_1_none", 12.6, 1.0, "13"},
+    {"step_250_none", 12345.6, 250.0, "12346"},
+    {"negative_zero_reads_zero", -0.0004, 0.01, "0.00"},
+    {"negative", -3.14159, 0.001, "-3.142"},
+    // hand: a step of 1e-12 needs 12 decimals, more than the fixed form shows: at the value's
+    // power of ten (-3) the mantissa needs 12 - 3 = 9 of them.
+    {"tiny_step_exponent_form", 0.00123456789012345, 1e-12, "1.234567890e-03"},
+    // hand: 20 digits before the point; a step of 1e17 is resolved by 20 - 17 = 3 decimals.
+    {"huge_value_exponent_form", 3.5e20, 1e17, "3.500e+20"},
+};
+
 TEST(PointerReadout, DecimalsResolveOnePixelAndNoMore) {
-    struct Row {
-        const char* name;
-        double value, step;
-        const char* text;
-    };
-    const Row rows[] = {
-        {"step_0.004_three_decimals", 1.25, 0.004, "1.250"},
-        {"step_0.01_exactly_two", 2.664, 0.01, "2.66"},
-        {"step_0.0101_two", 2.664, 0.0101, "2.66"},
-        {"step_0.0099_three", 2.664, 0.0099, "2.664"},
-        {"step_1_none", 12.6, 1.0, "13"},
-        {"step_250_none", 12345.6, 250.0, "12346"},
-        {"negative_zero_reads_zero", -0.0004, 0.01, "0.00"},
-        {"negative", -3.14159, 0.001, "-3.142"},
-        // hand: a step of 1e-12 needs 12 decimals, more than the fixed form shows: at the value's
-        // power of ten (-3) the mantissa needs 12 - 3 = 9 of them.
-        {"tiny_step_exponent_form", 0.00123456789012345, 1e-12, "1.234567890e-03"},
-        // hand: 20 digits before the point; a step of 1e17 is resolved by 20 - 17 = 3 decimals.
-        {"huge_value_exponent_form", 3.5e20, 1e17, "3.500e+20"},
-    };
-    for (const Row& r : rows) {
+    for (const ResolvedRow& r : kResolvedRows) {
         EXPECT_EQ(FormatResolved(r.value, r.step), r.text) << r.name;
     }
     EXPECT_EQ(ResolvingDecimals(0.004), 3);
@@ -218,6 +221,20 @@ TEST(PointerReadout, DecimalsResolveOnePixelAndNoMore) {
     EXPECT_EQ(FormatExact(3.0), "3");
     EXPECT_EQ(FormatExact(0.1 + 0.2), "0.30000000000000004");
     EXPECT_EQ(FormatExact(-1.25), "-1.25");
+}
+
+// The program runs in the user's locale; the readout keeps the point of the C locale there, for
+// the coordinates under the pointer and for a point's exact ones alike.
+TEST(PointerReadout, ThePointWhateverTheLocale) {
+    test::CommaLocaleScope comma;
+    ASSERT_TRUE(comma.Ok()) << comma.Why();
+    for (const ResolvedRow& r : kResolvedRows) {
+        EXPECT_EQ(FormatResolved(r.value, r.step), r.text) << r.name;
+    }
+    Fixture f;
+    EXPECT_EQ(f.At(Point{400, 300}), "x = 2.003  y = 2.01");  // as in the test below
+    const Point sample = f.Of(0, 15);
+    EXPECT_EQ(f.At(Point{sample.x, sample.y - 4}), "curve  #15: x = 1.5  y = 0.5");
 }
 
 TEST(PointerReadout, TextsForANodeACurveSampleAndEmptySpace) {

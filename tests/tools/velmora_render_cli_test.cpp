@@ -11,10 +11,13 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
+
+#include "tests/support/comma_locale.h"
 
 namespace {
 
@@ -164,6 +167,51 @@ TEST(VelmoraRenderCli, TheExtensionChoosesTheForm) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << r.name;
         EXPECT_TRUE(f.read(5).startsWith(r.start)) << r.name;
     }
+}
+
+// A script's picture does not depend on its caller's locale: under one with a decimal comma the
+// labels of the drawings read with a point, as the texts of the SVG and as the PDF's text
+// (poppler's pdftotext), and the PNG has the same pixels as in the C locale.
+TEST(VelmoraRenderCli, PicturesAreTheSameWhateverTheLocale) {
+    velmora::test::CommaLocaleScope comma;
+    ASSERT_TRUE(comma.Ok()) << comma.Why();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto render = [&dir](const QString& name, const QString& locale) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", locale);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VELMORA_RENDER_PATH),
+                {"--task", "0", "--size", "640x400", "-o", dir.filePath(name)});
+        return Finish(p);
+    };
+    const QString commaLocale = QString::fromLatin1(velmora::test::kCommaLocale);
+    for (const char* name : {"labels.svg", "labels.pdf"}) {
+        const Outcome o = render(QString::fromLatin1(name), commaLocale);
+        ASSERT_EQ(o.exitCode, 0) << name << ": " << o.err.toStdString();
+        QString text;
+        if (QString::fromLatin1(name).endsWith(".svg")) {
+            QFile f(dir.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            // The texts alone: the path data separate coordinates with commas.
+            const QString svg = QString::fromUtf8(f.readAll());
+            auto texts = QRegularExpression(">([^<>]*)</text>").globalMatch(svg);
+            while (texts.hasNext()) {
+                text += texts.next().captured(1) + QLatin1Char('\n');
+            }
+        } else {
+            QProcess pdftotext;
+            pdftotext.start("pdftotext", {dir.filePath(name), "-"});
+            text = Finish(pdftotext).out;
+        }
+        EXPECT_TRUE(text.contains(QRegularExpression("[0-9]\\.[0-9]"))) << name;
+        const QRegularExpressionMatch comma = QRegularExpression("[0-9],[0-9]").match(text);
+        EXPECT_FALSE(comma.hasMatch()) << name << ": " << comma.captured().toStdString();
+    }
+    ASSERT_EQ(render("comma.png", commaLocale).exitCode, 0);
+    ASSERT_EQ(render("c.png", "C").exitCode, 0);
+    EXPECT_EQ(QImage(dir.filePath("comma.png")), QImage(dir.filePath("c.png")));
 }
 
 // Pictures that fit the 16 KiB buffer of a stream once failed only at the unchecked close.
