@@ -150,6 +150,8 @@ bool CMainFrame::LoadFrame() {
     mdiArea = new QMdiArea(this);
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Closing the active window activates the one directly under it, not the next one created.
+    mdiArea->setActivationOrder(QMdiArea::StackingOrder);
     setCentralWidget(mdiArea);
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (sub) {
