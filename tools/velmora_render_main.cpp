@@ -87,9 +87,10 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
-    // The name is the file system's bytes as given; decoding it could only change it.
+    // The name is the file system's bytes as given; decoding it could only change it. A FIFO is
+    // waited for, as a shell's redirection waits.
     const std::string path = OutputPath(options);
-    PictureFile file{QByteArray::fromStdString(path)};
+    PictureFile file{QByteArray::fromStdString(path), CheckedFile::PipeOpen::WaitForReader};
     const PictureFile::Format format = PictureFile::FormatOf(file.Path());
     const bool png = format == PictureFile::Format::Png;
 

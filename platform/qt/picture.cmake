@@ -7,6 +7,8 @@ target_sources(platform_qt PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/picture_file.h
     ${CMAKE_CURRENT_LIST_DIR}/png_encoder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/png_encoder.h
+    ${CMAKE_CURRENT_LIST_DIR}/remove_on_signal.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/remove_on_signal.h
     ${CMAKE_CURRENT_LIST_DIR}/qt_vector_dc.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_vector_dc.h
 )

@@ -73,7 +73,7 @@ bool PictureFile::WritePng(const PictureSource& source) {
     const qreal ratio = surface->devicePixelRatio();
     const int width = std::min(DevicePixels(source.size.cx, ratio), surface->width());
     const int height = std::min(DevicePixels(source.size.cy, ratio), surface->height());
-    CheckedFile file(path_);
+    CheckedFile file(path_, pipes_);
     const auto sink = [&file](const std::uint8_t* bytes, std::size_t size) {
         return file.Write(bytes, size);
     };
@@ -129,7 +129,7 @@ bool PictureFile::WriteDrawing(Format format, const PictureSource& source) {
     painter.end();
     buffer.close();
 
-    CheckedFile file(path_);
+    CheckedFile file(path_, pipes_);
     if (!file.Open() || !file.Write(buffer.data()) || !file.Commit()) {
         error_ = file.Error();
         return false;

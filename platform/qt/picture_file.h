@@ -8,6 +8,7 @@
 
 #include "platform/device_context.h"
 #include "platform/geometry.h"
+#include "platform/qt/checked_file.h"
 
 namespace velmora {
 
@@ -32,8 +33,11 @@ public:
     static Format FormatOf(const QByteArray& path);
     static QString Extension(Format format);
 
-    // `path` is the file system's bytes (QFile::encodeName of a name the user chose).
-    explicit PictureFile(QByteArray path) : path_(std::move(path)) {}
+    // `path` is the file system's bytes (QFile::encodeName of a name the user chose); `pipes`
+    // says whether a FIFO without a reader is waited for.
+    explicit PictureFile(QByteArray path,
+                         CheckedFile::PipeOpen pipes = CheckedFile::PipeOpen::FailWithoutReader)
+        : path_(std::move(path)), pipes_(pipes) {}
 
     bool Write(const PictureSource& source);
     bool Write(Format format, const PictureSource& source);
@@ -47,6 +51,7 @@ private:
     bool WriteDrawing(Format format, const PictureSource& source);
 
     QByteArray path_;
+    CheckedFile::PipeOpen pipes_;
     QString error_;
 };
 

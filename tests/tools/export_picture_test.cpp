@@ -1,9 +1,12 @@
 // File > Export Picture in the real main frame, offscreen: the PNG is exactly the pixels the
 // chart window shows, the drawings are written, an unwritable path gives the program's message
 // box and leaves no file, and the item is greyed while no chart window is open.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMdiArea>
@@ -43,6 +46,7 @@ private slots:
     void pngIsThePixelsTheWindowShows();
     void drawingsAreWrittenForTheActiveChart();
     void anUnwritablePathShowsTheReasonAndLeavesNoFile();
+    void aFifoWithoutAReaderFailsAtOnce();
     void greyedWithoutAChartWindow();
 
 private:
@@ -133,6 +137,23 @@ void ExportPictureTest::anUnwritablePathShowsTheReasonAndLeavesNoFile() {
     QVERIFY(!QFile::exists(path));
     QVERIFY(!frame->ExportPicture("/dev/full"));
     QVERIFY(QString::fromStdString(messages->Texts().back()).endsWith("No space left on device"));
+}
+
+// The window must not wait for a reader that may never come.
+void ExportPictureTest::aFifoWithoutAReaderFailsAtOnce() {
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("pipe")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    QElapsedTimer took;
+    took.start();
+    QVERIFY(!frame->ExportPicture(fifo));
+    QVERIFY(took.elapsed() < 5000);
+    QCOMPARE(messages->Texts().size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(messages->Texts()[0])
+                .endsWith(QStringLiteral("\nNo program is reading from the FIFO")));
+    struct stat st {};
+    QCOMPARE(::lstat(fifo.constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    ::unlink(fifo.constData());
 }
 
 void ExportPictureTest::greyedWithoutAChartWindow() {

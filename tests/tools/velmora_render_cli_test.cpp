@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <QDir>
 #include <QFile>
@@ -252,6 +256,70 @@ TEST(VelmoraRenderCli, AFileSystemThatFillsUpLeavesTheEarlierPicture) {
     QFile kept(dir.filePath("chart.png"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("earlier"));
+}
+
+// Whether process `pid` has a file of `folder` open: the picture file being written.
+bool WritesInto(qint64 pid, const QString& folder) {
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const std::string& fd : Names(fds)) {
+        // An unnamed file reads as "FOLDER/#INODE (deleted)": readlink, not a path lookup.
+        char to[4096];
+        const ssize_t n =
+            ::readlink((QFile::encodeName(fds) + "/" + fd.c_str()).constData(), to, sizeof to);
+        if (n > 0 && QString::fromLocal8Bit(to, n).startsWith(folder + "/")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// SIGINT or SIGTERM while a large picture is being written: the program ends as killed by the
+// signal and leaves the earlier picture of that name, whole, and nothing beside it.
+TEST(VelmoraRenderCli, AnInterruptedWriteLeavesTheEarlierPictureAlone) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(signal));
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        {
+            QFile earlier(dir.filePath("big.png"));
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+        }
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral(VELMORA_RENDER_PATH),
+                {"--task", "1", "--size", "4096x4096", "--scale", "2", "-o", "big.png"});
+        ASSERT_TRUE(p.waitForStarted());
+        const QString folder = QDir(dir.path()).canonicalPath();
+        bool writing = false;
+        for (int i = 0; i < 60000 && !writing && !p.waitForFinished(0); ++i) {
+            writing = WritesInto(p.processId(), folder);
+            if (!writing) {
+                ::usleep(1000);
+            }
+        }
+        ASSERT_TRUE(writing) << "the picture was never seen being written";
+        ::kill(static_cast<pid_t>(p.processId()), signal);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"big.png"});
+        QFile kept(dir.filePath("big.png"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("earlier"));
+    }
+}
+
+// As a shell's redirection: the picture waits for the FIFO's reader, who gets all of it.
+TEST(VelmoraRenderCli, AFifoIsWaitedForAndGetsThePicture) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Outcome o = RunShell(
+        "mkfifo pipe && { \"$0\" --task 0 --size 64x48 -o pipe & } && sleep 0.3 && "
+        "cat pipe > got.png && wait $!",
+        dir.path());
+    ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+    EXPECT_EQ(QImage(dir.filePath("got.png")).size(), QSize(64, 48));
+    EXPECT_EQ(Names(dir.path()).size(), 2u);
 }
 
 TEST(VelmoraRenderCli, AFileNameIsKeptAsItsBytes) {
