@@ -267,6 +267,57 @@ TEST(PointerReadout, TextsForANodeACurveSampleAndEmptySpace) {
     }
 }
 
+// A curve's samples are computed: 15 significant digits show them without the noise of their
+// last bits (printf's %.15g). Nodes are data: their shortest exact text. Hand: the doubles nearest
+// to the decimals named.
+TEST(PointerReadout, SamplesShowFifteenDigitsNodesTheirExactText) {
+    struct Row {
+        const char* name;
+        double value;
+        const char* sample;
+        const char* exact;
+    };
+    const Row rows[] = {
+        {"seven_tenths_by_product", 0.1 * 7, "0.7", "0.7000000000000001"},
+        {"sum_of_tenths", 0.1 + 0.2, "0.3", "0.30000000000000004"},
+        {"a_third", 1.0 / 3, "0.333333333333333", "0.3333333333333333"},
+        {"integral", 25.0, "25", "25"},
+        {"leftover_of_a_full_turn", -2.2204460492503131e-16, "-2.22044604925031e-16",
+         "-2.220446049250313e-16"},
+        {"large", 1.5e300, "1.5e+300", "1.5e+300"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(FormatSample(r.value), r.sample) << r.name;
+        EXPECT_EQ(FormatExact(r.value), r.exact) << r.name;
+    }
+    Fixture f;
+    f.data.x[7] = 0.1 * 7;  // as a grid computed by products gives it
+    f.chart->Draw();
+    const Point sample = f.Of(0, 7);
+    EXPECT_EQ(f.At(Point{sample.x, sample.y - 4}), "curve  #7: x = 0.7  y = 0.75");
+}
+
+// Every node drawn at the very place of the one found is named: a node given twice in a row, one
+// given again later, but not one on the same pixel at other coordinates.
+TEST(PointerReadout, NodesAtOnePlaceAreAllNamed) {
+    RecordingWindowHost host;
+    host.SetClientSize(800, 600);
+    const std::vector<double> x{0, 1, 1, 2, 1 + 1e-9, 3, 1, 4};
+    const std::vector<double> y{0, 1, 1, 2, 1, 0, 1, 3};
+    Chart chart(0);
+    chart.SetMode(1, 1);
+    chart.SetAxes(1, 1, "x", "y");
+    chart.AddArray(&x, &y, nullptr, 200, 2, "nodes", 0, 1);
+    chart.AttachHost(&host);
+    chart.OnCreateClient();
+    const Point place{chart.MapX(1), chart.MapY(1)};
+    ASSERT_EQ((Point{chart.MapX(1 + 1e-9), chart.MapY(1)}), place);
+    chart.OnMouseMove(0, Point{place.x + 2, place.y + 1});
+    EXPECT_EQ(chart.readout.Shown(), "nodes  #1, #2, #6: x = 1  y = 1");
+    chart.OnMouseMove(0, Point{chart.MapX(2), chart.MapY(2)});
+    EXPECT_EQ(chart.readout.Shown(), "nodes  #3: x = 2  y = 2");
+}
+
 // Where node and curve sample coincide, the node is named; the pixel edges of the plot belong to
 // it; coordinates are in label units.
 TEST(PointerReadout, MarkersComeFirstEdgesCountUnitsDivide) {
