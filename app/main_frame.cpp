@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -534,11 +536,13 @@ void CMainFrame::OnFileExportPicture() {
     const QString pdf = QStringLiteral("PDF (*.pdf)");
     QString filter = png;
     QString name = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export Picture"), QStringLiteral("task%1.png").arg(chart->nIndex),
+        this, QStringLiteral("Export Picture"),
+        QDir(ExportFolder()).filePath(QStringLiteral("task%1.png").arg(chart->nIndex)),
         png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &filter);
     if (name.isEmpty()) {
         return;
     }
+    exportFolder = QFileInfo(name).absolutePath();
     // A name without an extension gets the one of the chosen type; an extension decides.
     if (QFileInfo(name).suffix().isEmpty()) {
         name += PictureFile::Extension(filter == svg   ? PictureFile::Format::Svg
@@ -546,6 +550,14 @@ void CMainFrame::OnFileExportPicture() {
                                                        : PictureFile::Format::Png);
     }
     ExportPicture(QFile::encodeName(name));
+}
+
+QString CMainFrame::ExportFolder() const {
+    if (!exportFolder.isEmpty()) {
+        return exportFolder;
+    }
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
 bool CMainFrame::ExportPicture(const QByteArray& path) {

@@ -129,7 +129,8 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
 std::string RenderUsage() {
     return "Usage: velmora-render --task N [options]\n"
            "Renders the chart of demonstration task N (0 to 4) to a picture file, without a\n"
-           "display: a PNG, or an SVG or PDF drawing when the file name ends in .svg or .pdf.\n"
+           "display, in the form its name's extension names: a PNG (.png, or none), an SVG\n"
+           "or PDF drawing (.svg, .pdf), or another raster form (.jpg, .bmp, .ppm ...).\n"
            "\n"
            "Options:\n"
            "  --task N          the task, 0 to 4\n"

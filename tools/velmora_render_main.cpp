@@ -1,5 +1,5 @@
-// velmora-render: draws the chart of one demonstration task into a picture file (PNG, SVG or PDF
-// by the file's extension), without a display.
+// velmora-render: draws the chart of one demonstration task into a picture file (PNG, SVG, PDF or
+// another raster form, by the file's extension), without a display.
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QString>
@@ -92,12 +92,17 @@ int main(int argc, char** argv) {
     const std::string path = OutputPath(options);
     PictureFile file{QByteArray::fromStdString(path), CheckedFile::PipeOpen::WaitForReader};
     const PictureFile::Format format = PictureFile::FormatOf(file.Path());
-    const bool png = format == PictureFile::Format::Png;
+    if (format == PictureFile::Format::Unknown) {
+        return Fail(
+            "cannot write '" + path + "': " + PictureFile::Refusal(file.Path()).toStdString(),
+            kExitBadArguments);
+    }
+    const bool pixels = format == PictureFile::Format::Png || format == PictureFile::Format::Image;
 
     TaskData data;
     data.Compute();
     TaskPicture picture(data, options.task, options.width, options.height, options.scale,
-                        png ? TaskPicture::Surface::Pixels : TaskPicture::Surface::None);
+                        pixels ? TaskPicture::Surface::Pixels : TaskPicture::Surface::None);
     if (!picture.Ok()) {
         return Fail(NoMemoryMessage(options), kExitCannotWrite);
     }
@@ -107,7 +112,7 @@ int main(int argc, char** argv) {
 
     PictureSource source;
     source.size = Size{options.width, options.height};
-    if (png) {
+    if (pixels) {
         picture.Render();
         source.surface = &picture.Image();
     }

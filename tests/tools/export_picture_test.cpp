@@ -8,11 +8,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -47,6 +50,8 @@ private slots:
     void drawingsAreWrittenForTheActiveChart();
     void anUnwritablePathShowsTheReasonAndLeavesNoFile();
     void aFifoWithoutAReaderFailsAtOnce();
+    void theExtensionNamesTheFormOrIsRefused();
+    void dialogOpensInThePicturesFolderThenInTheOneLastUsed();
     void greyedWithoutAChartWindow();
 
 private:
@@ -154,6 +159,65 @@ void ExportPictureTest::aFifoWithoutAReaderFailsAtOnce() {
     QCOMPARE(::lstat(fifo.constData(), &st), 0);
     QVERIFY(S_ISFIFO(st.st_mode));
     ::unlink(fifo.constData());
+}
+
+void ExportPictureTest::theExtensionNamesTheFormOrIsRefused() {
+    const QString jpeg = dir.filePath(QStringLiteral("task0.jpg"));
+    QVERIFY(frame->ExportPicture(QFile::encodeName(jpeg)));
+    QFile written(jpeg);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(3) == "\xFF\xD8\xFF");
+    QVERIFY(messages->Texts().empty());
+
+    const QString unknown = dir.filePath(QStringLiteral("task0.xyz"));
+    QVERIFY(!frame->ExportPicture(QFile::encodeName(unknown)));
+    QCOMPARE(messages->Texts().size(), std::size_t{1});
+    const QString text = QString::fromStdString(messages->Texts()[0]);
+    QVERIFY2(text.startsWith(QStringLiteral("CMainFrame::ExportPicture()\nНе могу записать рисунок "
+                                            "в файл\n") +
+                             unknown +
+                             QStringLiteral("\nno picture format has the extension \".xyz\"; "
+                                            "the name may end in .png, .svg, .pdf, ")),
+             qPrintable(text));
+    QVERIFY(!QFile::exists(unknown));
+}
+
+// Before any export the dialog opens in the user's pictures folder, with the task's name; then in
+// the folder of the picture exported last.
+void ExportPictureTest::dialogOpensInThePicturesFolderThenInTheOneLastUsed() {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
+    const QString pictures = home.filePath(QStringLiteral("Pictures"));
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), pictures);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+
+    QStringList offered;  // the name each dialog offered, in its folder
+    const auto answer = [&](const QString& file) {
+        QTimer::singleShot(0, [&offered, file] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog) {
+                offered << dialog->selectedFiles().value(0);
+                dialog->selectFile(file);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+    };
+    answer(dir.filePath(QStringLiteral("elsewhere/first.jpg")));
+    frame->actFileExportPicture->trigger();
+    answer(dir.filePath(QStringLiteral("elsewhere/second.png")));
+    frame->actFileExportPicture->trigger();
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    QCOMPARE(offered, (QStringList{pictures + QStringLiteral("/task0.png"),
+                                   dir.filePath(QStringLiteral("elsewhere/task0.png"))}));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("elsewhere/first.jpg"))));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("elsewhere/second.png"))));
+    QVERIFY(messages->Texts().empty());
 }
 
 void ExportPictureTest::greyedWithoutAChartWindow() {

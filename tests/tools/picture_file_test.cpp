@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -197,12 +198,62 @@ TEST(PictureFile, PdfRendersWithTheBackgroundAndTheArrayColours) {
 TEST(PictureFile, FormatByExtensionInAnyCase) {
     using F = PictureFile::Format;
     const std::pair<const char*, F> rows[] = {
-        {"a.svg", F::Svg}, {"a.SVG", F::Svg}, {"a.pdf", F::Pdf}, {"b.Pdf", F::Pdf},
-        {"a.png", F::Png}, {"a", F::Png},     {"svg", F::Png},   {"a.svg.png", F::Png},
+        {"a.svg", F::Svg},
+        {"a.SVG", F::Svg},
+        {"a.pdf", F::Pdf},
+        {"b.Pdf", F::Pdf},
+        {"a.png", F::Png},
+        {"a", F::Png},
+        {"svg", F::Png},
+        {"a.svg.png", F::Png},
+        // Qt's image writers; the extension of the name's last part alone counts.
+        {"a.jpg", F::Image},
+        {"a.JPEG", F::Image},
+        {"b.bmp", F::Image},
+        {"a.svg.ppm", F::Image},
+        {"pictures.d/chart", F::Png},
+        {"a.xyz", F::Unknown},
+        {"a.png.gz", F::Unknown},
     };
     for (const auto& [name, want] : rows) {
         EXPECT_EQ(PictureFile::FormatOf(name), want) << name;
     }
+}
+
+// Another raster form is the surface's pixels in the form the extension names, as an
+// independent reader (Qt's image reader by content) sees it; an extension that nothing writes
+// leaves no file and names the extensions that are written.
+TEST(PictureFile, TheExtensionNamesTheRasterFormOrIsRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TaskPicture picture(QuietTasks(), 2, kWidth, kHeight);
+    const struct {
+        const char* name;
+        QByteArray format;  // what a reader finds in the bytes
+    } rows[] = {
+        {"chart.jpg", "jpeg"}, {"chart.JPEG", "jpeg"}, {"chart.bmp", "bmp"}, {"chart.ppm", "ppm"}};
+    for (const auto& r : rows) {
+        QString error;
+        ASSERT_TRUE(WriteTask(picture, Path(dir, r.name), &error)) << r.name << error.toStdString();
+        QImageReader reader(QFile::decodeName(Path(dir, r.name)));
+        reader.setDecideFormatFromContent(true);
+        EXPECT_EQ(reader.format(), r.format) << r.name;
+        const QImage image = reader.read();
+        EXPECT_EQ(image.size(), QSize(kWidth, kHeight)) << r.name;
+        if (r.format != "jpeg") {
+            // Lossless: the very pixels of the surface.
+            EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32),
+                      picture.Image().copy(0, 0, kWidth, kHeight))
+                << r.name;
+        }
+    }
+    QString error;
+    EXPECT_FALSE(WriteTask(picture, Path(dir, "chart.xyz"), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral(
+        "no picture format has the extension \".xyz\"; the name may end in .png, .svg, .pdf, ")))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral(".jpg"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(Path(dir, "chart.xyz"))));
 }
 
 // What is left in a folder.

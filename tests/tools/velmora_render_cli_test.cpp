@@ -158,11 +158,9 @@ TEST(VelmoraRenderCli, TheExtensionChoosesTheForm) {
     const struct {
         const char* name;
         QByteArray start;
-    } rows[] = {{"chart.svg", "<?xml"},
-                {"chart.SVG", "<?xml"},
-                {"chart.pdf", "%PDF-"},
-                {"chart.png", "\x89PNG"},
-                {"chart", "\x89PNG"}};
+    } rows[] = {{"chart.svg", "<?xml"},   {"chart.SVG", "<?xml"}, {"chart.pdf", "%PDF-"},
+                {"chart.png", "\x89PNG"}, {"chart", "\x89PNG"},   {"chart.jpg", "\xFF\xD8\xFF"},
+                {"chart.BMP", "BM"}};
     for (const auto& r : rows) {
         const QString path = dir.filePath(QString::fromUtf8(r.name));
         const Outcome o = RunRender({"--task", "3", "--size", "320x200", "-o", path});
@@ -216,6 +214,19 @@ TEST(VelmoraRenderCli, PicturesAreTheSameWhateverTheLocale) {
     ASSERT_EQ(render("comma.png", commaLocale).exitCode, 0);
     ASSERT_EQ(render("c.png", "C").exitCode, 0);
     EXPECT_EQ(QImage(dir.filePath("comma.png")), QImage(dir.filePath("c.png")));
+}
+
+// An extension that nothing writes is a bad argument, said before anything is drawn.
+TEST(VelmoraRenderCli, AnExtensionThatNothingWritesIsRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Outcome o = RunRender({"--task", "1", "-o", dir.filePath("chart.xyz")});
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_TRUE(
+        o.err.contains("no picture format has the extension \".xyz\"; the name may end "
+                       "in .png, .svg, .pdf, "))
+        << o.err.toStdString();
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{});
 }
 
 // Pictures that fit the 16 KiB buffer of a stream once failed only at the unchecked close.
