@@ -219,7 +219,7 @@ bool PictureFile::WriteDrawing(Format format, const PictureSource& source) {
     }
     painter.setClipRect(QRect(0, 0, width, height));
     {
-        QtVectorDC dc(&painter);
+        QtVectorDC dc(&painter, QRect(0, 0, width, height));
         if (source.draw) {
             source.draw(&dc);
         }

@@ -195,6 +195,79 @@ TEST(PictureFile, PdfRendersWithTheBackgroundAndTheArrayColours) {
     }
 }
 
+// Deep in a zoom the chart's own coordinates reach the int range. The drawings keep to a little
+// beyond the picture (every number of the SVG's shapes within 16 pixels of it), and a PDF reader
+// (poppler) draws the plot area white, as the screen shows it, where it used to show the
+// background colour from about 22 steps on.
+TEST(PictureFile, DrawingsAtDeepZoomKeepToThePicture) {
+    if (Pdftoppm().isEmpty()) {
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    }
+    constexpr double kMargin = 16;
+    for (const int steps : {0, 22, 30, 40}) {
+        SCOPED_TRACE("zoom-in steps: " + std::to_string(steps));
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        TaskPicture picture(QuietTasks(), 2, kWidth, kHeight);
+        ViewStep zoom;
+        zoom.count = steps;
+        picture.Apply(zoom);
+        ASSERT_TRUE(WriteTask(picture, Path(dir, "chart.svg")));
+        ASSERT_TRUE(WriteTask(picture, Path(dir, "chart.pdf")));
+
+        QFile svg(dir.filePath("chart.svg"));
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader reader(svg.readAll());
+        int numbers = 0;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement) {
+                continue;
+            }
+            for (const auto& attribute : reader.attributes()) {
+                const QString name = attribute.name().toString();
+                if (name != "d" && name != "x" && name != "y" && name != "width" &&
+                    name != "height" && name != "cx" && name != "cy") {
+                    continue;
+                }
+                const auto matches = QRegularExpression(QStringLiteral("-?[0-9.]+(e[-+]?[0-9]+)?"))
+                                         .globalMatch(attribute.value().toString());
+                for (auto it = matches; it.hasNext();) {
+                    // A coordinate lies within the margin; a size spans at most the picture and
+                    // the margin on both sides.
+                    const double v = it.next().captured(0).toDouble();
+                    ++numbers;
+                    EXPECT_LE(std::abs(v), kWidth + 2 * kMargin)
+                        << reader.name().toString().toStdString() << " " << name.toStdString();
+                }
+            }
+        }
+        EXPECT_GT(numbers, 20);
+
+        QProcess p;
+        // With poppler's antialiasing, as viewers draw a page: without it the page came out right.
+        p.start(Pdftoppm(), {"-r", "96", "-png", "-singlefile", dir.filePath("chart.pdf"),
+                             dir.filePath("page")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        QImage page;
+        ASSERT_TRUE(page.load(dir.filePath("page.png")));
+        // The white data rectangle and the background colour around it cover the plot area of
+        // the PDF as they cover the screen's, to a few edge pixels.
+        const Rect& plot = picture.GetChart().rcPlot;
+        int onScreen = 0;
+        int inPdf = 0;
+        for (int y = plot.top; y < plot.bottom; ++y) {
+            for (int x = plot.left; x < plot.right; ++x) {
+                onScreen += FromQRgb(picture.Image().pixel(x, y)) == Colour{0xD9FFFF} ? 1 : 0;
+                inPdf += FromQRgb(page.pixel(x, y)) == Colour{0xD9FFFF} ? 1 : 0;
+            }
+        }
+        EXPECT_LE(std::abs(inPdf - onScreen),
+                  (plot.right - plot.left) * (plot.bottom - plot.top) / 100)
+            << inPdf << " pixels of the background colour in the PDF, " << onScreen
+            << " on the screen";
+    }
+}
+
 TEST(PictureFile, FormatByExtensionInAnyCase) {
     using F = PictureFile::Format;
     const std::pair<const char*, F> rows[] = {
