@@ -17,7 +17,7 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgsl-dev pkg-config
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 
 # Installs the Debian packages that are missing; as a non-root user prints the command that
-# installs them and stops instead.
+# installs them (through sudo, as one command) and stops instead.
 ensure_packages() {
     local missing=()
     local p
@@ -28,9 +28,10 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
+        # One command, so that sudo in front of it covers both steps (package names hold no quote).
         echo "Missing Debian packages: ${missing[*]}" >&2
-        echo "Install them as root, for example with sudo, with:" >&2
-        echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        echo "Install them as root with:" >&2
+        echo "  sudo sh -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'" >&2
         exit 1
     fi
     echo "Installing: ${missing[*]}"

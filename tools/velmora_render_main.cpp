@@ -13,6 +13,7 @@
 #include "app/task_windows.h"
 #include "platform/qt/picture_file.h"
 #include "tasks/task_data.h"
+#include "tools/private_runtime_dir.h"
 #include "tools/render_options.h"
 #include "tools/task_picture.h"
 
@@ -45,7 +46,8 @@ int Print(const std::string& text, const char* what) {
 // once, while tearing down the fonts, the platform plugin and a picture of up to a gigabyte takes
 // longer than writing a chart's PNG. The sanitizer builds end normally, so that their leak check
 // runs.
-int Done() {
+int Done(velmora::PrivateRuntimeDir& runtime) {
+    runtime.Remove();
 #if defined(__SANITIZE_ADDRESS__)
     return 0;
 #else
@@ -81,8 +83,10 @@ int main(int argc, char** argv) {
         return Print("velmora-render " VELMORA_VERSION "\n", "the version");
     }
 
-    // The tool never needs a window system, whatever the environment asks for.
+    // The tool never needs a window system, whatever the environment asks for, nor a runtime
+    // directory of the session's.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrivateRuntimeDir runtime;
     // Qt sees only the program's name: every argument is ours.
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
@@ -121,5 +125,5 @@ int main(int argc, char** argv) {
     if (!file.Write(format, source)) {
         return Fail("cannot write '" + path + "': " + file.Error().toStdString(), kExitCannotWrite);
     }
-    return Done();
+    return Done(runtime);
 }

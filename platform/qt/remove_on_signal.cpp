@@ -28,8 +28,8 @@ std::once_flag installed;
 
 void OnSignal(int signal, siginfo_t* info, void* context) {
     for (Slot& s : slots) {
-        if (s.state.load() == 2) {
-            ::unlink(s.path);
+        if (s.state.load() == 2 && ::unlink(s.path) != 0) {
+            ::rmdir(s.path);  // an empty directory
         }
     }
     for (std::size_t i = 0; i < kSignals.size(); ++i) {

@@ -4,7 +4,7 @@ namespace velmora {
 
 // Names of files that a SIGINT, SIGTERM or SIGHUP removes before the signal takes its course: the
 // temporary files of writes under way, which would otherwise be left beside the files they were
-// to replace. The handlers are installed at the first Add and call a handler that was installed
+// to replace, and directories made for the run (removed where they are empty). The handlers are installed at the first Add and call a handler that was installed
 // before them; a signal that is ignored stays ignored.
 class RemoveOnSignal {
 public:

@@ -1,4 +1,6 @@
-// velmora-tasks run as a program: what it prints does not follow the caller's locale.
+// velmora-tasks run as a program: its options and their exit statuses as the other two programs
+// have them (usage and 0 for --help, 2 and the usage on standard error for anything unknown), and
+// what it prints does not follow the caller's locale.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -73,6 +75,35 @@ Outcome RunTasks(const std::vector<std::string>& args, const char* locale = "C")
     ::close(pipeFds[0]);
     ::close(errFd);
     return o;
+}
+
+TEST(VelmoraTasksCli, OptionsAndExitStatuses) {
+    const std::string usage = "Usage: velmora-tasks [--help | --version]\n";
+    struct Row {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* out;  // the start of standard output
+        const char* err;  // the start of standard error
+    };
+    const std::string version = "velmora-tasks " VELMORA_VERSION "\n";
+    const Row rows[] = {
+        {{"--help"}, 0, usage.c_str(), ""},
+        {{"-h"}, 0, usage.c_str(), ""},
+        {{"--version"}, 0, version.c_str(), ""},
+        {{"--bogus"}, 2, "", "velmora-tasks: unknown option '--bogus'\nUsage: velmora-tasks"},
+        {{"-x", "--help"}, 2, "", "velmora-tasks: unknown option '-x'\nUsage: velmora-tasks"},
+        {{"data.txt"}, 2, "", "velmora-tasks: unknown argument 'data.txt'\nUsage: velmora-tasks"},
+        {{}, 0, "Task 0: 5 nodes, grid of 41 points\n", ""},
+    };
+    for (const Row& r : rows) {
+        const std::string name = r.args.empty() ? "(none)" : r.args[0];
+        const Outcome o = RunTasks(r.args);
+        EXPECT_EQ(o.exitCode, r.exitCode) << name;
+        EXPECT_EQ(o.out.rfind(r.out, 0), 0u) << name << ": " << o.out;
+        EXPECT_EQ(*r.out == '\0', o.out.empty()) << name << ": " << o.out;
+        EXPECT_EQ(o.err.rfind(r.err, 0), 0u) << name << ": " << o.err;
+        EXPECT_EQ(*r.err == '\0', o.err.empty()) << name << ": " << o.err;
+    }
 }
 
 TEST(VelmoraTasksCli, TheNumbersAreTheSameWhateverTheLocale) {

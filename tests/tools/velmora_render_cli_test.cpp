@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -331,6 +332,36 @@ TEST(VelmoraRenderCli, AFifoIsWaitedForAndGetsThePicture) {
     ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
     EXPECT_EQ(QImage(dir.filePath("got.png")).size(), QSize(64, 48));
     EXPECT_EQ(Names(dir.path()).size(), 2u);
+}
+
+// Without a runtime directory (a server, CI) the program makes its own, says nothing about it,
+// and leaves nothing of it behind; one the environment names is used and kept.
+TEST(VelmoraRenderCli, WithoutARuntimeDirectoryItUsesOneOfItsOwn) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkdir("tmp");
+    QDir(dir.path()).mkdir("mine");
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("mine"), QFileDevice::ReadOwner |
+                                                                QFileDevice::WriteOwner |
+                                                                QFileDevice::ExeOwner));
+    for (const bool given : {false, true}) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TMPDIR", dir.filePath("tmp"));
+        if (given) {
+            env.insert("XDG_RUNTIME_DIR", dir.filePath("mine"));
+        } else {
+            env.remove("XDG_RUNTIME_DIR");
+        }
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VELMORA_RENDER_PATH),
+                {"--task", "3", "--size", "64x48", "-o", dir.filePath("chart.png")});
+        const Outcome o = Finish(p);
+        EXPECT_EQ(o.exitCode, 0) << given;
+        EXPECT_EQ(o.err.toStdString(), "") << given;
+        EXPECT_EQ(Names(dir.filePath("tmp")), std::vector<std::string>{}) << given;
+        EXPECT_TRUE(QFileInfo(dir.filePath("mine")).isDir());
+    }
 }
 
 TEST(VelmoraRenderCli, AFileNameIsKeptAsItsBytes) {
