@@ -254,9 +254,10 @@ bool CheckedFile::OpenTemporary(bool replacing, const struct stat& old) {
     // owner clears the set-id bits, so the mode comes after it), and its permissions, or those a
     // new file would get.
     if (replacing && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
-        if (::fchown(fd_, old.st_uid, old.st_gid) != 0) {
-            static_cast<void>(::fchown(fd_, static_cast<uid_t>(-1), old.st_gid));
-        }
+        // Where the owner cannot be given, the group alone; where not even that, the caller's.
+        const bool owner = ::fchown(fd_, old.st_uid, old.st_gid) == 0;
+        const bool group = owner || ::fchown(fd_, static_cast<uid_t>(-1), old.st_gid) == 0;
+        static_cast<void>(group);
     }
     const mode_t mode =
         replacing ? (old.st_mode & kPermissionBits) : (kNewFileMode & ~CurrentUmask());

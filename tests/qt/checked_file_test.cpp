@@ -135,7 +135,9 @@ TEST(CheckedFile, WhatTheNameHolds) {
          [](const QTemporaryDir& d) {
              QDir(d.path()).mkdir("pictures");
              Put(Join(d, "pictures/target.png"), kEarlier, 0600);
-             ::symlink(Join(d, "pictures/target.png").constData(), Join(d, "link.png").constData());
+             EXPECT_EQ(::symlink(Join(d, "pictures/target.png").constData(),
+                                 Join(d, "link.png").constData()),
+                       0);
              return Join(d, "link.png");
          },
          "",
@@ -151,8 +153,8 @@ TEST(CheckedFile, WhatTheNameHolds) {
          [](const QTemporaryDir& d) {
              QDir(d.path()).mkpath("a/b");
              Put(Join(d, "a/b/target.png"), kEarlier);
-             ::symlink("b/target.png", Join(d, "a/hop.png").constData());
-             ::symlink("a/hop.png", Join(d, "link.png").constData());
+             EXPECT_EQ(::symlink("b/target.png", Join(d, "a/hop.png").constData()), 0);
+             EXPECT_EQ(::symlink("a/hop.png", Join(d, "link.png").constData()), 0);
              return Join(d, "link.png");
          },
          "",
@@ -164,7 +166,7 @@ TEST(CheckedFile, WhatTheNameHolds) {
          }},
         {"a dangling link creates its target",
          [](const QTemporaryDir& d) {
-             ::symlink("made.png", Join(d, "link.png").constData());
+             EXPECT_EQ(::symlink("made.png", Join(d, "link.png").constData()), 0);
              return Join(d, "link.png");
          },
          "",
@@ -175,14 +177,14 @@ TEST(CheckedFile, WhatTheNameHolds) {
         {"a link to a folder",
          [](const QTemporaryDir& d) {
              QDir(d.path()).mkdir("folder");
-             ::symlink("folder", Join(d, "link").constData());
+             EXPECT_EQ(::symlink("folder", Join(d, "link").constData()), 0);
              return Join(d, "link");
          },
          "Is a directory",
          [](const QTemporaryDir& d) { EXPECT_EQ(Entries(Join(d, "folder")), QStringList()); }},
         {"a link to itself",
          [](const QTemporaryDir& d) {
-             ::symlink("loop.png", Join(d, "loop.png").constData());
+             EXPECT_EQ(::symlink("loop.png", Join(d, "loop.png").constData()), 0);
              return Join(d, "loop.png");
          },
          "Too many levels of symbolic links",
@@ -203,7 +205,7 @@ TEST(CheckedFile, WhatTheNameHolds) {
         {"a read-only file behind a link is kept",
          [](const QTemporaryDir& d) {
              Put(Join(d, "target.png"), kEarlier, 0400);
-             ::symlink("target.png", Join(d, "link.png").constData());
+             EXPECT_EQ(::symlink("target.png", Join(d, "link.png").constData()), 0);
              return Join(d, "link.png");
          },
          "Permission denied",
