@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QMetaObject>
 #include <QMimeData>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -216,6 +218,8 @@ bool CMainFrame::LoadFrame() {
     mdiArea = new QMdiArea(this);
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Closing the active window activates the one directly under it, not the next one created.
+    mdiArea->setActivationOrder(QMdiArea::StackingOrder);
     setCentralWidget(mdiArea);
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (sub) {
@@ -667,12 +671,13 @@ void CMainFrame::OnFileExportPicture() {
     {
         const QtDialogTranslation dialogTexts;
         name = QFileDialog::getSaveFileName(
-            this, tr("Export Picture"), suggested,
+            this, tr("Export Picture"), QDir(ExportFolder()).filePath(suggested),
             png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &filter);
     }
     if (name.isEmpty()) {
         return;
     }
+    exportFolder = QFileInfo(name).absolutePath();
     // A name without an extension gets the one of the chosen type; an extension decides.
     if (QFileInfo(name).suffix().isEmpty()) {
         name += PictureFile::Extension(filter == svg   ? PictureFile::Format::Svg
@@ -680,6 +685,14 @@ void CMainFrame::OnFileExportPicture() {
                                                        : PictureFile::Format::Png);
     }
     ExportPicture(QFile::encodeName(name));
+}
+
+QString CMainFrame::ExportFolder() const {
+    if (!exportFolder.isEmpty()) {
+        return exportFolder;
+    }
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
 bool CMainFrame::ExportPicture(const QByteArray& path) {

@@ -106,11 +106,16 @@ public:
     static QRect NormalGeometry(const QRect& available);
     // NormalGeometry on the frame's screen.
     QRect NormalGeometry() const;
-    // File > Export Picture: asks for a file and exports the active chart into it.
+    // File > Export Picture: asks for a file and exports the active chart into it. The dialog
+    // opens in ExportFolder().
     void OnFileExportPicture();
+    // The folder of the picture exported last in this run; before the first, the user's pictures
+    // folder (the home folder where there is none).
+    QString ExportFolder() const;
     // The active chart as it shows, at its current view and client size, into `path` (the file
-    // system's bytes): PNG, SVG or PDF by the extension. A failure is shown in a message box and
-    // leaves no file of that name; false then, and with no chart window open.
+    // system's bytes): PNG, SVG, PDF or another raster form by the extension; an extension that
+    // nothing writes is refused with the list of those that are. A failure is shown in a message
+    // box and leaves no file of that name; false then, and with no chart window open.
     bool ExportPicture(const QByteArray& path);
     // The pointer readout of a chart, in the status bar's pane left of CAP.
     void ShowPointerReadout(const std::string& utf8Text) override;
@@ -221,6 +226,7 @@ private:
     QIcon childIcon;
     QPointer<QMdiSubWindow> lastActive;
     QStringList recentFiles;
+    QString exportFolder;
     // A restore from maximised whose geometry has not arrived yet.
     bool restoring = false;
 };

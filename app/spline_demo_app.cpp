@@ -10,6 +10,7 @@
 
 #include "app/about_box.h"
 #include "app/command_line_info.h"
+#include "app/focus_return.h"
 #include "app/language_settings.h"
 #include "app/language_switch.h"
 #include "app/main_frame.h"
@@ -82,6 +83,10 @@ bool CSplineDemoApp::InitInstance() {
         frame->setGeometry(frame->NormalGeometry());
     }
     frame->showMaximized();
+    // The keyboard goes to the frame at once, and back to it after each box, so that its menus
+    // answer Alt and their letters: without a window manager nothing else gives it the focus.
+    frame->activateWindow();
+    new FocusReturn(frame);
     return true;
 }
 

@@ -27,8 +27,9 @@ QLabel* IndicatorPane(QStatusBar* bar, int id) {
     return pane;
 }
 
-// Wide enough for the usual coordinates, so that the indicators stay put while the pointer moves;
-// a longer text (a point's legend) widens it.
+// Wide enough for the usual coordinates from the start; a longer text (a point's legend and its
+// coordinates) widens it for the rest of the run, so that the pane and the indicators right of it
+// stay put while the pointer moves.
 constexpr const char* kReadoutSample = "x = -0.000000  y = -0.000000";
 
 QLabel* MakeReadoutPane(QStatusBar* bar) {
@@ -72,6 +73,10 @@ void StatusIndicators::Show(const std::optional<LockKeyState>& state) {
 }
 
 void StatusIndicators::ShowReadout(const QString& text) {
+    const int needed = readout_->fontMetrics().horizontalAdvance(text) + 2 * kPanePadding;
+    if (needed > readout_->minimumWidth()) {
+        readout_->setMinimumWidth(needed);
+    }
     readout_->setText(text);
 }
 

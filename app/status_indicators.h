@@ -23,7 +23,8 @@ public:
     // unlit.
     void Refresh();
     void Show(const std::optional<LockKeyState>& state);
-    // What the chart under the pointer says of the place there; empty clears the pane.
+    // What the chart under the pointer says of the place there; empty clears the pane. The pane
+    // never narrows: it keeps the width of the widest text it has shown.
     void ShowReadout(const QString& text);
 
     QLabel* ReadyPane() const { return ready_; }

@@ -169,4 +169,24 @@ std::optional<NearPointIndex::Hit> NearPointIndex::Find(Point pt) const {
     return Hit{best->slot, best->index};
 }
 
+void NearPointIndex::IndicesAt(int slot, Point p, std::vector<int>* indices) const {
+    indices->clear();
+    if (entries_.empty() || p.x < -kReach || p.y < -kReach) {
+        return;
+    }
+    const auto column = (p.x + kReach) / kCellSize;
+    const auto row = (p.y + kReach) / kCellSize;
+    if (column >= columns_ || row >= rows_) {
+        return;
+    }
+    const auto cell = static_cast<std::size_t>(row) * columns_ + column;
+    for (std::uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
+        const Entry& e = entries_[i];
+        if (e.slot == slot && e.x == p.x && e.y == p.y) {
+            indices->push_back(e.index);
+        }
+    }
+    std::sort(indices->begin(), indices->end());
+}
+
 }  // namespace velmora

@@ -40,6 +40,10 @@ public:
     // the lower index.
     std::optional<Hit> Find(Point pt) const;
 
+    // The indices, in increasing order, of the points of array `slot` held at pixel `p` (picture
+    // pixels): the points drawn at that place, each run of consecutive ones by its first index.
+    void IndicesAt(int slot, Point p, std::vector<int>* indices) const;
+
     // Points held.
     std::size_t Count() const { return entries_.size(); }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "chart/array_points.h"
 #include "chart/chart.h"
@@ -18,6 +17,9 @@ constexpr int kMostFixedDecimals = 10;
 constexpr double kFixedMagnitude = 1e15;
 // The exponent form never shows more mantissa digits than a double holds.
 constexpr int kMostMantissaDecimals = 16;
+// A computed coordinate shows 15 significant digits: every decimal text of that many reads back
+// to a double that prints as it, so the rounding noise of its last bits does not show.
+constexpr int kSampleDigits = 15;
 // log10 of an exact power of ten may come out a few units in the last place off.
 constexpr double kLogTolerance = 1e-12;
 
@@ -54,16 +56,25 @@ std::string FormatResolved(double value, double step) {
     char text[64];
     const int decimals = ResolvingDecimals(step);
     if (decimals <= kMostFixedDecimals && std::abs(value) < kFixedMagnitude) {
-        std::snprintf(text, sizeof text, "%.*f", decimals, value);
-        std::string s = text;
+        const auto result =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+        std::string s(text, result.ptr);
         DropNegativeZero(&s);
         return s;
     }
     // Mantissa decimals that resolve the step at the value's own power of ten.
     const int exponent = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::abs(value))));
     const int mantissa = std::clamp(exponent + RawDecimals(step), 0, kMostMantissaDecimals);
-    std::snprintf(text, sizeof text, "%.*e", mantissa, value);
-    return text;
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, mantissa);
+    return std::string(text, result.ptr);
+}
+
+std::string FormatSample(double value) {
+    char text[64];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, kSampleDigits);
+    return std::string(text, result.ptr);
 }
 
 std::string FormatExact(double value) {
@@ -97,6 +108,46 @@ std::optional<NearPointIndex::Hit> PointerReadout::PointNear(const Chart& chart,
     return index_.Find(inPicture);
 }
 
+// The hit and every other point of its array drawn at the very same place, in index order: the
+// index holds a run of points on one pixel under its first index, so each entry at the pixel is
+// followed through its run. Points on that pixel at other coordinates are not named.
+const std::vector<int>& PointerReadout::PointsAtPlaceOf(const ChartArray& a,
+                                                        const NearPointIndex::Hit& hit) {
+    const double x = PointX(a, hit.index);
+    const double y = PointY(a, hit.index);
+    const Point pixel{x_.Pixel(x), y_.Pixel(y)};
+    index_.IndicesAt(hit.slot, pixel, &runStarts_);
+    samePlace_.clear();
+    const int last = ReadableLast(a);
+    for (const int start : runStarts_) {
+        for (int j = start; j <= last; ++j) {
+            const double xj = PointX(a, j);
+            const double yj = PointY(a, j);
+            if (j > start) {
+                if (!(Point{x_.Pixel(xj), y_.Pixel(yj)} == pixel)) {
+                    break;
+                }
+                bool maskEnds = false;
+                if (!MaskDrawsPair(a, j, maskEnds)) {
+                    if (maskEnds) {
+                        break;
+                    }
+                    continue;
+                }
+            }
+            if (xj == x && yj == y) {
+                samePlace_.push_back(j);
+            }
+        }
+    }
+    if (samePlace_.empty()) {
+        samePlace_.push_back(hit.index);
+    }
+    std::sort(samePlace_.begin(), samePlace_.end());
+    samePlace_.erase(std::unique(samePlace_.begin(), samePlace_.end()), samePlace_.end());
+    return samePlace_;
+}
+
 // The point search looks at the picture as the window shows it: during a pan it lies shifted by
 // (xBlit, yBlit). The coordinates come from the current view, which the pan has already moved.
 std::string PointerReadout::TextAt(const Chart& chart, Point pt) {
@@ -108,13 +159,19 @@ std::string PointerReadout::TextAt(const Chart& chart, Point pt) {
         const ChartArray& a = chart.arrays[static_cast<std::size_t>(hit->slot)];
         // The arrays belong to their owner and may have shrunk since the picture was drawn.
         if (hit->index <= ReadableLast(a)) {
+            // A node is given data, shown exactly; a curve's sample is computed, shown to the
+            // digits that identify it without the noise of its last bits.
+            const auto format = a.bMarkers != 0 ? FormatExact : FormatSample;
             std::string text;
             if (a.legend != nullptr) {
                 text.append(a.legend).append("  ");
             }
-            text.append("#").append(std::to_string(hit->index));
-            text.append(": x = ").append(FormatExact(PointX(a, hit->index) / chart.xUnit));
-            text.append("  y = ").append(FormatExact(PointY(a, hit->index) / chart.yUnit));
+            const std::vector<int>& numbers = PointsAtPlaceOf(a, *hit);
+            for (std::size_t k = 0; k < numbers.size(); ++k) {
+                text.append(k == 0 ? "#" : ", #").append(std::to_string(numbers[k]));
+            }
+            text.append(": x = ").append(format(PointX(a, hit->index) / chart.xUnit));
+            text.append("  y = ").append(format(PointY(a, hit->index) / chart.yUnit));
             return text;
         }
     }

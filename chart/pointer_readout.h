@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/axis_mapping.h"
 #include "chart/near_point_index.h"
@@ -12,6 +13,7 @@ namespace velmora {
 
 class Chart;
 class ChartFrame;
+struct ChartArray;
 
 // What a chart says about the place under the pointer, for the frame's status bar: the data
 // coordinates there in the units of the axis labels, or the drawn point within reach of it.
@@ -32,7 +34,9 @@ public:
 
     // The text for the pointer at `pt` (client pixels): empty outside the plot area,
     //   "x = 1.250  y = 2.66" with as many decimals as resolve one pixel, or
-    //   "<legend>  #3: x = 3  y = 5" with the exact coordinates of a drawn point within reach.
+    //   "<legend>  #3: x = 3  y = 5" for a drawn point within reach: a node's exact coordinates,
+    //   a curve sample's to 15 digits, and every point of its array drawn at that very place
+    //   ("#7, #8").
     std::string TextAt(const Chart& chart, Point pt);
     // The coordinates part alone: what the pointer's place reads without a point search.
     std::string CoordinatesAt(const Chart& chart, Point pt) const;
@@ -50,6 +54,7 @@ public:
 
 private:
     std::optional<NearPointIndex::Hit> PointNear(const Chart& chart, Point inPicture);
+    const std::vector<int>& PointsAtPlaceOf(const ChartArray& a, const NearPointIndex::Hit& hit);
 
     bool rendered_ = false;
     bool built_ = false;
@@ -57,6 +62,9 @@ private:
     AxisMapping y_;
     Size picture_;
     NearPointIndex index_;
+    // Scratch of PointsAtPlaceOf, kept so that a move allocates nothing.
+    std::vector<int> runStarts_;
+    std::vector<int> samePlace_;
 
     std::string shown_;
     ChartFrame* shownIn_ = nullptr;
@@ -70,6 +78,9 @@ int ResolvingDecimals(double step);
 // `value` with the decimals that resolve `step`; an exponent form where the fixed one would need
 // more than ten decimals or more than fifteen digits before the point.
 std::string FormatResolved(double value, double step);
+
+// A computed value to 15 significant digits (printf's %.15g), whatever the locale.
+std::string FormatSample(double value);
 
 // The shortest text that reads back as exactly `value`.
 std::string FormatExact(double value);

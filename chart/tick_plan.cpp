@@ -3,9 +3,11 @@
 #include "chart/tick_plan.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "chart/chart.h"
 #include "platform/trunc.h"
@@ -21,12 +23,21 @@ constexpr int kLabelPadding = 20;
 constexpr double kExponentFormBelow = -5;
 constexpr double kExponentFormAbove = 5;
 
-constexpr std::array<const char*, 10> kExponentFormats = {"%.0e", "%.1e", "%.2e", "%.3e", "%.4e",
-                                                          "%.5e", "%.6e", "%.7e", "%.8e", "%.9e"};
-constexpr const char* kExponentFallback = "%.10e";
-constexpr std::array<const char*, 11> kFixedFormats = {
-    "%.0f", "%.1f", "%.2f", "%.3f", "%.4f", "%.5f", "%.6f", "%.7f", "%.8f", "%.9f", "%.10f"};
-constexpr const char* kFixedFallback = "%g";
+// The label forms, each as the printf conversion it stands for: "%.0e" ... "%.9e", "%.10e" for
+// any other count; "%.0f" ... "%.10f", "%g" for any other count.
+constexpr int kMostExponentDecimals = 9;
+constexpr int kExponentFallbackDecimals = 10;
+constexpr int kMostFixedDecimals = 10;
+constexpr int kFallbackPrecision = 6;  // %g
+// Room for the longest label: "%.10f" of the largest double has 309 digits before the point.
+constexpr std::size_t kLabelRoom = 400;
+
+// One label form as a conversion of std::to_chars, which writes what printf writes in the "C"
+// locale whatever locale the program runs in.
+struct LabelConversion {
+    std::chars_format format;
+    int precision;
+};
 
 double IntPart(double v) {
     double ip;
@@ -43,19 +54,32 @@ bool TruncatesInRange(double v) {
     return v > -2147483649.0 && v < 2147483648.0;
 }
 
-// The printf format of a label, or nullptr for a form letter that leaves the label unchanged.
-const char* LabelFormat(char form, int decimals) {
+// The conversion of a label, or none for a form letter that leaves the label unchanged.
+std::optional<LabelConversion> LabelFormat(char form, int decimals) {
     if (form == 'e') {
-        return decimals >= 0 && decimals < static_cast<int>(kExponentFormats.size())
-                   ? kExponentFormats[static_cast<std::size_t>(decimals)]
-                   : kExponentFallback;
+        return LabelConversion{std::chars_format::scientific,
+                               decimals >= 0 && decimals <= kMostExponentDecimals
+                                   ? decimals
+                                   : kExponentFallbackDecimals};
     }
     if (form == 'f') {
-        return decimals >= 0 && decimals < static_cast<int>(kFixedFormats.size())
-                   ? kFixedFormats[static_cast<std::size_t>(decimals)]
-                   : kFixedFallback;
+        return decimals >= 0 && decimals <= kMostFixedDecimals
+                   ? LabelConversion{std::chars_format::fixed, decimals}
+                   : LabelConversion{std::chars_format::general, kFallbackPrecision};
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+// The label of a non-zero `value` into `room`; its length, or -1 for a form letter that leaves a
+// label unchanged.
+int WriteLabel(double value, char form, int decimals, std::array<char, kLabelRoom>& room) {
+    const std::optional<LabelConversion> conversion = LabelFormat(form, decimals);
+    if (!conversion) {
+        return -1;
+    }
+    const auto [end, error] = std::to_chars(room.data(), room.data() + room.size(), value,
+                                            conversion->format, conversion->precision);
+    return error == std::errc() ? static_cast<int>(end - room.data()) : 0;
 }
 
 // Length in characters of the label of `value`, formatted without allocating; -1 when the form
@@ -64,12 +88,8 @@ int LabelLength(double value, char form, int decimals) {
     if (value == 0) {
         return 1;
     }
-    const char* format = LabelFormat(form, decimals);
-    if (format == nullptr) {
-        return -1;
-    }
-    char scratch[64];
-    return std::snprintf(scratch, sizeof scratch, format, value);
+    std::array<char, kLabelRoom> scratch;
+    return WriteLabel(value, form, decimals, scratch);
 }
 
 }  // namespace
@@ -96,20 +116,10 @@ void Chart::FormatLabel(std::string* out, double value, char form, int decimals)
         out->assign(1, '0');
         return;
     }
-    const char* format = LabelFormat(form, decimals);
-    if (format == nullptr) {
-        return;
-    }
-    char text[64];
-    const int n = std::snprintf(text, sizeof text, format, value);
-    if (n < 0) {
-        out->clear();
-    } else if (static_cast<std::size_t>(n) < sizeof text) {
-        out->assign(text, static_cast<std::size_t>(n));
-    } else {
-        out->resize(static_cast<std::size_t>(n) + 1);
-        std::snprintf(out->data(), out->size(), format, value);
-        out->resize(static_cast<std::size_t>(n));
+    std::array<char, kLabelRoom> text;
+    const int n = WriteLabel(value, form, decimals, text);
+    if (n >= 0) {
+        out->assign(text.data(), static_cast<std::size_t>(n));
     }
 }
 

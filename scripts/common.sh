@@ -10,15 +10,17 @@ BUILD_DIR="$VELMORA_ROOT/build"
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libx11-dev fonts-dejavu-core
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # What the tests and benchmarks add (test.sh): the test and benchmark libraries, the X server and
-# tools of the end-to-end test, the validators of the installation and the package.
+# tools of the end-to-end tests and a window manager for them, the validators of the installation
+# and the package (devscripts for hardening-check), the locale sources the tests compile a locale
+# with a decimal comma from.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgsl-dev pkg-config
-    xvfb xauth xdotool imagemagick x11-utils poppler-utils
-    desktop-file-utils appstream man-db dpkg-dev file fakeroot lintian)
+    xvfb xauth xdotool imagemagick x11-utils poppler-utils openbox
+    desktop-file-utils appstream man-db dpkg-dev file fakeroot lintian devscripts locales)
 # The fuzz targets of the reliability stage (test.sh without --quick).
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 
 # Installs the Debian packages that are missing; as a non-root user prints the command that
-# installs them and stops instead.
+# installs them (through sudo, as one command) and stops instead.
 ensure_packages() {
     local missing=()
     local p
@@ -29,9 +31,10 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
+        # One command, so that sudo in front of it covers both steps (package names hold no quote).
         echo "Missing Debian packages: ${missing[*]}" >&2
-        echo "Install them as root, for example with sudo, with:" >&2
-        echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        echo "Install them as root with:" >&2
+        echo "  sudo sh -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'" >&2
         exit 1
     fi
     echo "Installing: ${missing[*]}"

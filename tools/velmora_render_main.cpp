@@ -1,5 +1,6 @@
 // velmora-render: draws the chart of one demonstration task, or of the spline of a node file,
-// into a picture file (PNG, SVG or PDF by the file's extension), without a display.
+// into a picture file (PNG, SVG, PDF or another raster form, by the file's extension), without a
+// display.
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QString>
@@ -19,6 +20,7 @@
 #include "platform/qt/picture_file.h"
 #include "platform/qt/qt_translation.h"
 #include "tasks/task_data.h"
+#include "tools/private_runtime_dir.h"
 #include "tools/render_options.h"
 #include "tools/task_picture.h"
 #include "userspline/node_file_reader.h"
@@ -54,7 +56,8 @@ int Print(const std::string& text, const char* what) {
 // once, while tearing down the fonts, the platform plugin and a picture of up to a gigabyte takes
 // longer than writing a chart's PNG. The sanitizer builds end normally, so that their leak check
 // runs.
-int Done() {
+int Done(velmora::PrivateRuntimeDir& runtime) {
+    runtime.Remove();
 #if defined(__SANITIZE_ADDRESS__)
     return 0;
 #else
@@ -90,8 +93,10 @@ int main(int argc, char** argv) {
         return Print("velmora-render " VELMORA_VERSION "\n", "the version");
     }
 
-    // The tool never needs a window system, whatever the environment asks for.
+    // The tool never needs a window system, whatever the environment asks for, nor a runtime
+    // directory of the session's.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrivateRuntimeDir runtime;
     // Qt sees only the program's name: every argument is ours.
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
@@ -105,14 +110,20 @@ int main(int argc, char** argv) {
     // The chart keeps pointers to its captions and legends: they live until the end.
     const TaskTexts texts = TaskTexts::Translated();
 
-    // The name is the file system's bytes as given; decoding it could only change it.
+    // The name is the file system's bytes as given; decoding it could only change it. A FIFO is
+    // waited for, as a shell's redirection waits.
     const std::string path = OutputPath(options);
-    PictureFile file{QByteArray::fromStdString(path)};
+    PictureFile file{QByteArray::fromStdString(path), CheckedFile::PipeOpen::WaitForReader};
     const PictureFile::Format format = PictureFile::FormatOf(file.Path());
-    const bool png = format == PictureFile::Format::Png;
+    if (format == PictureFile::Format::Unknown) {
+        return Fail(
+            "cannot write '" + path + "': " + PictureFile::Refusal(file.Path()).toStdString(),
+            kExitBadArguments);
+    }
+    const bool pixels = format == PictureFile::Format::Png || format == PictureFile::Format::Image;
 
     const TaskPicture::Surface surface =
-        png ? TaskPicture::Surface::Pixels : TaskPicture::Surface::None;
+        pixels ? TaskPicture::Surface::Pixels : TaskPicture::Surface::None;
     // The chart refers to the data, the plot and the legends: they outlive the picture.
     TaskData data;
     UserSplinePlot plot;
@@ -146,7 +157,7 @@ int main(int argc, char** argv) {
 
     PictureSource source;
     source.size = Size{options.width, options.height};
-    if (png) {
+    if (pixels) {
         picture.Render();
         source.surface = &picture.Image();
     }
@@ -155,5 +166,5 @@ int main(int argc, char** argv) {
     if (!file.Write(format, source)) {
         return Fail("cannot write '" + path + "': " + file.Error().toStdString(), kExitCannotWrite);
     }
-    return Done();
+    return Done(runtime);
 }

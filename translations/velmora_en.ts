@@ -267,6 +267,13 @@ N  1 - AT LEAST TWO GRID NODES COINCIDE.
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>no picture format has the extension &quot;.%1&quot;; the name may end in .%2</source>
+        <translation>no picture format has the extension &quot;.%1&quot;; the name may end in .%2</translation>
+    </message>
+</context>
+<context>
     <name>TaskWindows</name>
     <message>
         <source>Сплайн y(x). Задача 0</source>

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <utility>
 
 // Xlib's macros (None, Bool, Status ...) clash with Qt's names: included after Qt.
@@ -18,6 +19,9 @@
 namespace velmora {
 
 namespace {
+
+// The least colour depth of an X screen that the charts can be drawn on (15-bit TrueColor).
+constexpr int kLeastDepth = 15;
 
 std::string Env(const char* name) {
     const char* value = std::getenv(name);
@@ -107,6 +111,17 @@ std::string Unusable(const std::string& name, const std::string& xDisplay,
         if (!*held) {
             return xDisplay.empty() ? "DISPLAY is not set"
                                     : "cannot open the X display \"" + xDisplay + "\"";
+        }
+        // Qt draws into windows of the screen's depth; below 15 bits (an 8-bit palette display)
+        // it paints nothing but warnings.
+        auto* display = static_cast<Display*>(held->get());
+        const int depth = DefaultDepth(display, DefaultScreen(display));
+        if (depth < kLeastDepth) {
+            const std::string why = "the X display \"" + std::string(DisplayString(display)) +
+                                    "\" has a colour depth of " + std::to_string(depth) +
+                                    " bits, " + std::to_string(kLeastDepth) + " or more are needed";
+            held->reset();
+            return why;
         }
     }
     if (key.startsWith(QStringLiteral("wayland")) && !HasWaylandSocket()) {

@@ -1,6 +1,9 @@
 #include "platform/qt/picture_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QIODevice>
+#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -27,15 +30,66 @@ int DevicePixels(int windowPixels, qreal ratio) {
 
 }  // namespace
 
+namespace {
+
+// The extension of a name's last part, lower case; empty without one.
+QByteArray ExtensionOf(const QByteArray& path) {
+    const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot < 0 ? QByteArray() : name.mid(dot + 1).toLower();
+}
+
+// Hands what an image writer writes to a checked file; the file's error says why a write failed.
+class CheckedFileDevice : public QIODevice {
+public:
+    explicit CheckedFileDevice(CheckedFile* file) : file_(file) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        return file_->Write(reinterpret_cast<const std::uint8_t*>(data),
+                            static_cast<std::size_t>(size))
+                   ? size
+                   : -1;
+    }
+
+private:
+    CheckedFile* file_;
+};
+
+}  // namespace
+
 PictureFile::Format PictureFile::FormatOf(const QByteArray& path) {
-    const QByteArray lower = path.toLower();
-    if (lower.endsWith(".svg")) {
+    const QByteArray extension = ExtensionOf(path);
+    if (extension.isEmpty() || extension == "png") {
+        return Format::Png;
+    }
+    if (extension == "svg") {
         return Format::Svg;
     }
-    if (lower.endsWith(".pdf")) {
+    if (extension == "pdf") {
         return Format::Pdf;
     }
-    return Format::Png;
+    return QImageWriter::supportedImageFormats().contains(extension) ? Format::Image
+                                                                     : Format::Unknown;
+}
+
+QStringList PictureFile::Extensions() {
+    QStringList list = {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")};
+    for (const QByteArray& format : QImageWriter::supportedImageFormats()) {
+        const QString name = QString::fromLatin1(format);
+        if (!list.contains(name)) {
+            list.append(name);
+        }
+    }
+    return list;
+}
+
+QString PictureFile::Refusal(const QByteArray& path) {
+    return QCoreApplication::translate("PictureFile",
+                                       "no picture format has the extension \".%1\"; the name "
+                                       "may end in .%2")
+        .arg(QString::fromLocal8Bit(ExtensionOf(path)), Extensions().join(QStringLiteral(", .")));
 }
 
 QString PictureFile::Extension(Format format) {
@@ -45,6 +99,8 @@ QString PictureFile::Extension(Format format) {
         case Format::Pdf:
             return QStringLiteral(".pdf");
         case Format::Png:
+        case Format::Image:
+        case Format::Unknown:
             break;
     }
     return QStringLiteral(".png");
@@ -56,30 +112,72 @@ bool PictureFile::Write(const PictureSource& source) {
 
 bool PictureFile::Write(Format format, const PictureSource& source) {
     error_.clear();
+    if (format == Format::Unknown) {
+        error_ = Refusal(path_);
+        return false;
+    }
     if (source.size.cx <= 0 || source.size.cy <= 0) {
         error_ = QStringLiteral("the picture is empty");
         return false;
     }
-    return format == Format::Png ? WritePng(source) : WriteDrawing(format, source);
+    if (format == Format::Png) {
+        return WritePng(source);
+    }
+    return format == Format::Image ? WriteImage(source) : WriteDrawing(format, source);
 }
 
-// The rows of the surface are encoded where they are: a picture of a gigabyte is not copied.
-bool PictureFile::WritePng(const PictureSource& source) {
+QImage PictureFile::Shown(const PictureSource& source) {
     const QImage* surface = source.surface;
     if (surface == nullptr || surface->isNull() || surface->depth() != 32) {
-        error_ = QStringLiteral("there are no pixels to write");
-        return false;
+        return QImage();
     }
     const qreal ratio = surface->devicePixelRatio();
     const int width = std::min(DevicePixels(source.size.cx, ratio), surface->width());
     const int height = std::min(DevicePixels(source.size.cy, ratio), surface->height());
-    CheckedFile file(path_);
+    // The surface's own rows, not a copy.
+    return QImage(surface->constBits(), width, height, surface->bytesPerLine(), surface->format());
+}
+
+// The rows of the surface are encoded where they are: a picture of a gigabyte is not copied.
+bool PictureFile::WritePng(const PictureSource& source) {
+    const QImage shown = Shown(source);
+    if (shown.isNull()) {
+        error_ = QStringLiteral("there are no pixels to write");
+        return false;
+    }
+    CheckedFile file(path_, pipes_);
     const auto sink = [&file](const std::uint8_t* bytes, std::size_t size) {
         return file.Write(bytes, size);
     };
     if (!file.Open() ||
-        !PngEncoder::Write(sink, surface->constBits(), surface->bytesPerLine(), width, height) ||
+        !PngEncoder::Write(sink, shown.constBits(), shown.bytesPerLine(), shown.width(),
+                           shown.height()) ||
         !file.Commit()) {
+        error_ = file.Error();
+        return false;
+    }
+    return true;
+}
+
+// The other raster forms through Qt's image writer for the extension, straight into the file.
+bool PictureFile::WriteImage(const PictureSource& source) {
+    const QImage shown = Shown(source);
+    if (shown.isNull()) {
+        error_ = QStringLiteral("there are no pixels to write");
+        return false;
+    }
+    CheckedFile file(path_, pipes_);
+    if (!file.Open()) {
+        error_ = file.Error();
+        return false;
+    }
+    CheckedFileDevice device(&file);
+    QImageWriter writer(&device, ExtensionOf(path_));
+    if (!writer.write(shown)) {
+        error_ = file.Error().isEmpty() ? writer.errorString() : file.Error();
+        return false;
+    }
+    if (!file.Commit()) {
         error_ = file.Error();
         return false;
     }
@@ -121,7 +219,7 @@ bool PictureFile::WriteDrawing(Format format, const PictureSource& source) {
     }
     painter.setClipRect(QRect(0, 0, width, height));
     {
-        QtVectorDC dc(&painter);
+        QtVectorDC dc(&painter, QRect(0, 0, width, height));
         if (source.draw) {
             source.draw(&dc);
         }
@@ -129,7 +227,7 @@ bool PictureFile::WriteDrawing(Format format, const PictureSource& source) {
     painter.end();
     buffer.close();
 
-    CheckedFile file(path_);
+    CheckedFile file(path_, pipes_);
     if (!file.Open() || !file.Write(buffer.data()) || !file.Commit()) {
         error_ = file.Error();
         return false;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QString>
+#include <algorithm>
 
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_memory_dc.h"
@@ -14,6 +15,9 @@ namespace {
 
 // From a pixel's coordinate to its centre.
 constexpr qreal kPixelCentre = 0.5;
+// How far beyond the picture shapes are kept: more than the widest pen and a marker's circle, so
+// that what is cut off never shows.
+constexpr int kClipMargin = 16;
 
 QString FromUtf8(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -30,10 +34,51 @@ QRectF PixelArea(qreal left, qreal top, qreal width, qreal height) {
     return QRectF(left - kPixelCentre, top - kPixelCentre, width, height);
 }
 
+// The part of the segment a-b inside `keep` (Liang and Barsky: the segment as a + t (b - a),
+// 0 <= t <= 1, narrowed by each of the four edges); false when none of it is.
+bool ClipSegment(const QRectF& keep, QPointF& a, QPointF& b) {
+    const qreal dx = b.x() - a.x();
+    const qreal dy = b.y() - a.y();
+    qreal t0 = 0;
+    qreal t1 = 1;
+    const qreal p[4] = {-dx, dx, -dy, dy};
+    const qreal q[4] = {a.x() - keep.left(), keep.right() - a.x(), a.y() - keep.top(),
+                        keep.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) {
+                return false;
+            }
+            continue;
+        }
+        const qreal t = q[i] / p[i];
+        if (p[i] < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    const QPointF from = a;
+    if (t1 < 1) {
+        b = QPointF(from.x() + t1 * dx, from.y() + t1 * dy);
+    }
+    if (t0 > 0) {
+        a = QPointF(from.x() + t0 * dx, from.y() + t0 * dy);
+    }
+    return true;
+}
+
 }  // namespace
 
-QtVectorDC::QtVectorDC(QPainter* painter)
-    : painter_(painter), font_(QtPainterDC::DefaultFont()), metrics_(font_) {
+QtVectorDC::QtVectorDC(QPainter* painter, const QRect& bounds)
+    : painter_(painter),
+      clipped_(!bounds.isNull()),
+      keep_(QRectF(bounds).adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin)),
+      font_(QtPainterDC::DefaultFont()),
+      metrics_(font_) {
     painter_->translate(kPixelCentre, kPixelCentre);
     painter_->setFont(font_);
     painter_->setBrush(QBrush(Qt::white));
@@ -79,7 +124,21 @@ const Pen* QtVectorDC::SelectPen(const Pen* pen) {
     return previous;
 }
 
-void QtVectorDC::FillRect(const Rect& rc, const Brush& brush) {
+Rect QtVectorDC::Kept(const Rect& rc) const {
+    if (!clipped_) {
+        return rc;
+    }
+    const auto edge = [](qreal v) { return static_cast<int>(v); };
+    return Rect{std::max(rc.left, edge(keep_.left())), std::max(rc.top, edge(keep_.top())),
+                std::min(rc.right, edge(keep_.right())), std::min(rc.bottom, edge(keep_.bottom()))};
+}
+
+bool QtVectorDC::Outside(const QRectF& box) const {
+    return clipped_ && !keep_.intersects(box);
+}
+
+void QtVectorDC::FillRect(const Rect& whole, const Brush& brush) {
+    const Rect rc = Kept(whole);
     if (rc.IsEmpty()) {
         return;
     }
@@ -90,9 +149,11 @@ void QtVectorDC::FillRect(const Rect& rc, const Brush& brush) {
 }
 
 void QtVectorDC::Rectangle(int left, int top, int right, int bottom) {
-    Rect rc{left, top, right, bottom};
-    rc.Normalize();
-    if (rc.IsEmpty()) {
+    Rect whole{left, top, right, bottom};
+    whole.Normalize();
+    // Edges cut off lie beyond the margin, outside the picture.
+    const Rect rc = Kept(whole);
+    if (whole.IsEmpty() || rc.IsEmpty()) {
         return;
     }
     FlushPath();
@@ -103,7 +164,7 @@ void QtVectorDC::Rectangle(int left, int top, int right, int bottom) {
 void QtVectorDC::Ellipse(int left, int top, int right, int bottom) {
     Rect rc{left, top, right, bottom};
     rc.Normalize();
-    if (rc.IsEmpty()) {
+    if (rc.IsEmpty() || Outside(CentreBox(rc))) {
         return;
     }
     if (!path_.isEmpty() && *pen_ == pathPen_) {
@@ -130,12 +191,27 @@ void QtVectorDC::LineTo(int x, int y) {
     if (!path_.isEmpty() && !(*pen_ == pathPen_)) {
         FlushPath();
     }
+    QPointF from(pos_.x, pos_.y);
+    QPointF end(x, y);
+    pos_ = to;
+    if (clipped_ && !(keep_.contains(from) && keep_.contains(end))) {
+        if (!ClipSegment(keep_, from, end)) {
+            pathAtPos_ = false;
+            return;
+        }
+        pathPen_ = *pen_;
+        if (!pathAtPos_ || from != QPointF(path_.currentPosition())) {
+            path_.moveTo(from);
+        }
+        path_.lineTo(end);
+        pathAtPos_ = end == QPointF(x, y);
+        return;
+    }
     pathPen_ = *pen_;
     if (!pathAtPos_) {
-        path_.moveTo(pos_.x, pos_.y);
+        path_.moveTo(from);
     }
-    path_.lineTo(x, y);
-    pos_ = to;
+    path_.lineTo(end);
     pathAtPos_ = true;
 }
 
@@ -157,6 +233,9 @@ void QtVectorDC::TextOut(int x, int y, std::string_view utf8) {
         left -= width / 2;
     } else if (align_ == TextAlign::Right) {
         left -= width;
+    }
+    if (Outside(QRectF(left, y, width, metrics_.height()))) {
+        return;
     }
     painter_->fillRect(PixelArea(left, y, width, metrics_.height()), Qt::white);
     painter_->setPen(QPen(Qt::black));

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainterPath>
+#include <QRect>
 #include <QRectF>
 #include <vector>
 
@@ -21,9 +22,15 @@ namespace velmora {
 // another with one pen become one path (an array's curve is one path, a grid one path of many
 // pieces); a circle drawn while such a path is open follows the path. The painter must be active
 // for as long as the device context draws; Finish() draws what is still held.
+//
+// Given the picture's bounds, what lies beyond them is cut off a little outside them: at deep
+// zoom the chart's coordinates reach the int range, and readers of SVG and PDF that cannot place
+// such numbers would draw the plot wrongly. Lines are cut where they cross the margin, rectangles
+// shrunk to it, and circles and texts wholly outside it left out, so that the file holds what the
+// screen shows.
 class QtVectorDC : public DeviceContext {
 public:
-    explicit QtVectorDC(QPainter* painter);
+    explicit QtVectorDC(QPainter* painter, const QRect& bounds = QRect());
     ~QtVectorDC() override;
     QtVectorDC(const QtVectorDC&) = delete;
     QtVectorDC& operator=(const QtVectorDC&) = delete;
@@ -47,8 +54,13 @@ public:
 private:
     void UsePen();
     void FlushPath();
+    // Rectangles and boxes as the margin keeps them; all of `rc` without bounds.
+    Rect Kept(const Rect& rc) const;
+    bool Outside(const QRectF& box) const;
 
     QPainter* painter_;
+    bool clipped_;
+    QRectF keep_;  // the bounds and the margin around them
     Pen defaultPen_{1, 0x000000};
     const Pen* pen_ = &defaultPen_;
     TextAlign align_ = TextAlign::Left;

@@ -4,6 +4,7 @@
 // a recorder.
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -54,6 +55,11 @@ QString Shortest(double v) {
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
+// A computed coordinate as the readout shows it: 15 significant digits.
+QString Sample(double v) {
+    return QString::number(v, 'g', 15);
+}
+
 struct View {
     double zoomX, zoomY, offX, offY, kx, ky;
     bool operator==(const View&) const = default;
@@ -72,6 +78,8 @@ private slots:
     void cleanup();
     void readoutPaneLiesLeftOfCapAndStartsEmpty();
     void readoutNamesANodeACurveSampleAndEmptySpaceAndClearsOnLeave();
+    void readoutNamesBothNodesWhereTask4GivesOneTwice();
+    void readoutPaneKeepsItsWidthAsTheTextChanges();
     void wheelZoomsAboutThePointerAndFitAllRestoresThePicture();
     void keysReachTheActiveChartWindow();
 
@@ -126,8 +134,8 @@ void ChartExploreTest::readoutNamesANodeACurveSampleAndEmptySpaceAndClearsOnLeav
     Move(host, sample);
     QCOMPARE(pane->text(), QString::fromUtf8("сплайн  #%1: x = %2  y = %3")
                                .arg(j)
-                               .arg(Shortest(d.x0Eval[j]))
-                               .arg(Shortest(d.y0Eval[j])));
+                               .arg(Sample(d.x0Eval[j]))
+                               .arg(Sample(d.y0Eval[j])));
 
     // Empty space above the curve, inside the plot: coordinates with a few decimals.
     const QPoint empty(chart->MapX(1.0), chart->rcPlot.top + 5);
@@ -152,6 +160,51 @@ void ChartExploreTest::readoutNamesANodeACurveSampleAndEmptySpaceAndClearsOnLeav
     QVERIFY(ViewOf(chart) == view);
     QCOMPARE(SurfaceOf(chart), surface);
     QCOMPARE(host->grab().toImage(), shown);
+}
+
+// Task 4 gives its node at 200 degrees twice, as nodes 7 and 8: the picture shows label 8 over
+// label 7 there, and the readout names both.
+void ChartExploreTest::readoutNamesBothNodesWhereTask4GivesOneTwice() {
+    frame->PaintWindow(4);
+    QCoreApplication::processEvents();
+    const Chart* chart = frame->pChart[4];
+    QtWindowHost* host = HostOf(chart);
+    QVERIFY(host);
+    const TaskData& d = frame->taskData;
+    QCOMPARE(d.x4[7], d.x4[8]);
+    QCOMPARE(d.y4[7], d.y4[8]);
+    Move(host, QPoint(chart->MapX(d.x4[7]), chart->MapY(d.y4[7])));
+    QCOMPARE(frame->Indicators()->ReadoutPane()->text(),
+             QString::fromUtf8("Точки, через которые проводятся сплайны  #7, #8: x = %1  y = %2")
+                 .arg(Shortest(d.x4[7]))
+                 .arg(Shortest(d.y4[7])));
+}
+
+// Coordinates, a node with its legend, coordinates again, nothing: the pane takes the width of
+// the widest text once and keeps it, so that nothing in the status bar moves with the pointer.
+void ChartExploreTest::readoutPaneKeepsItsWidthAsTheTextChanges() {
+    const Chart* chart = frame->pChart[0];
+    QtWindowHost* host = HostOf(chart);
+    QLabel* pane = frame->Indicators()->ReadoutPane();
+    QLabel* caps = frame->Indicators()->CapsPane();
+    const auto widthAt = [&](QPoint pt) {
+        Move(host, pt);
+        QCoreApplication::processEvents();
+        frame->StatusBar()->layout()->activate();
+        return pane->width();
+    };
+    const QPoint empty(chart->MapX(1.0), chart->rcPlot.top + 5);
+    const QPoint node(chart->MapX(3), chart->MapY(frame->taskData.y0[3]));
+    const int first = widthAt(empty);
+    const int wide = widthAt(node);
+    QVERIFY(pane->text().contains(QStringLiteral("#3")));
+    QVERIFY2(wide >= pane->fontMetrics().horizontalAdvance(pane->text()),
+             qPrintable(QStringLiteral("%1 for %2").arg(wide).arg(pane->text())));
+    QVERIFY(wide >= first);
+    const int capsAt = caps->x();
+    QCOMPARE(widthAt(empty), wide);
+    QCOMPARE(widthAt(QPoint(3, 3)), wide);
+    QCOMPARE(caps->x(), capsAt);
 }
 
 void ChartExploreTest::wheelZoomsAboutThePointerAndFitAllRestoresThePicture() {

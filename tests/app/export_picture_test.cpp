@@ -1,15 +1,21 @@
 // File > Export Picture in the real main frame, offscreen: the PNG is exactly the pixels the
 // chart window shows, the drawings are written, an unwritable path gives the program's message
 // box and leaves no file, and the item is greyed while no chart window is open.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -43,6 +49,9 @@ private slots:
     void pngIsThePixelsTheWindowShows();
     void drawingsAreWrittenForTheActiveChart();
     void anUnwritablePathShowsTheReasonAndLeavesNoFile();
+    void aFifoWithoutAReaderFailsAtOnce();
+    void theExtensionNamesTheFormOrIsRefused();
+    void dialogOpensInThePicturesFolderThenInTheOneLastUsed();
     void greyedWithoutAChartWindow();
 
 private:
@@ -133,6 +142,82 @@ void ExportPictureTest::anUnwritablePathShowsTheReasonAndLeavesNoFile() {
     QVERIFY(!QFile::exists(path));
     QVERIFY(!frame->ExportPicture("/dev/full"));
     QVERIFY(QString::fromStdString(messages->Texts().back()).endsWith("No space left on device"));
+}
+
+// The window must not wait for a reader that may never come.
+void ExportPictureTest::aFifoWithoutAReaderFailsAtOnce() {
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("pipe")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    QElapsedTimer took;
+    took.start();
+    QVERIFY(!frame->ExportPicture(fifo));
+    QVERIFY(took.elapsed() < 5000);
+    QCOMPARE(messages->Texts().size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(messages->Texts()[0])
+                .endsWith(QStringLiteral("\nNo program is reading from the FIFO")));
+    struct stat st {};
+    QCOMPARE(::lstat(fifo.constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    ::unlink(fifo.constData());
+}
+
+void ExportPictureTest::theExtensionNamesTheFormOrIsRefused() {
+    const QString jpeg = dir.filePath(QStringLiteral("task0.jpg"));
+    QVERIFY(frame->ExportPicture(QFile::encodeName(jpeg)));
+    QFile written(jpeg);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(3) == "\xFF\xD8\xFF");
+    QVERIFY(messages->Texts().empty());
+
+    const QString unknown = dir.filePath(QStringLiteral("task0.xyz"));
+    QVERIFY(!frame->ExportPicture(QFile::encodeName(unknown)));
+    QCOMPARE(messages->Texts().size(), std::size_t{1});
+    const QString text = QString::fromStdString(messages->Texts()[0]);
+    QVERIFY2(text.startsWith(QStringLiteral("CMainFrame::ExportPicture()\nНе могу записать рисунок "
+                                            "в файл\n") +
+                             unknown +
+                             QStringLiteral("\nno picture format has the extension \".xyz\"; "
+                                            "the name may end in .png, .svg, .pdf, ")),
+             qPrintable(text));
+    QVERIFY(!QFile::exists(unknown));
+}
+
+// Before any export the dialog opens in the user's pictures folder, with the task's name; then in
+// the folder of the picture exported last.
+void ExportPictureTest::dialogOpensInThePicturesFolderThenInTheOneLastUsed() {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
+    const QString pictures = home.filePath(QStringLiteral("Pictures"));
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), pictures);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+
+    QStringList offered;  // the name each dialog offered, in its folder
+    const auto answer = [&](const QString& file) {
+        QTimer::singleShot(0, [&offered, file] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog) {
+                offered << dialog->selectedFiles().value(0);
+                dialog->selectFile(file);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+    };
+    answer(dir.filePath(QStringLiteral("elsewhere/first.jpg")));
+    frame->actFileExportPicture->trigger();
+    answer(dir.filePath(QStringLiteral("elsewhere/second.png")));
+    frame->actFileExportPicture->trigger();
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    QCOMPARE(offered, (QStringList{pictures + QStringLiteral("/task0.png"),
+                                   dir.filePath(QStringLiteral("elsewhere/task0.png"))}));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("elsewhere/first.jpg"))));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("elsewhere/second.png"))));
+    QVERIFY(messages->Texts().empty());
 }
 
 void ExportPictureTest::greyedWithoutAChartWindow() {

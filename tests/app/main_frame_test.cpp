@@ -79,6 +79,8 @@ private slots:
     void startUpOpensFiveWindowsShowsTheNoteOnceAndCascades();
     void taskButtonOfAnOpenWindowKeepsItsView();
     void closingAWindowClearsItsEntryAndTheButtonOpensAFreshFittedOne();
+    void closingTheActiveWindowActivatesTheOneUnderIt_data();
+    void closingTheActiveWindowActivatesTheOneUnderIt();
     void viewCommandsActOnTheActiveChartOnly();
     void viewCommandsReachTheCurrentChartWhileAModalBoxIsUp();
     void viewCommandsAreGreyedWithNoChartOpen();
@@ -205,6 +207,65 @@ void MainFrameTest::closingAWindowClearsItsEntryAndTheButtonOpensAFreshFittedOne
     QCOMPARE(opened.zoomY, 1.0);
     fresh->FitAll();
     QVERIFY2(ViewOf(fresh) == opened, qPrintable(Show(ViewOf(fresh)) + " != " + Show(opened)));
+}
+
+// The task whose window is the client area's current one; -1 for none.
+int CurrentTask(const CMainFrame& f) {
+    const QMdiSubWindow* current = f.MdiArea()->currentSubWindow();
+    for (int e = 0; e < kTaskCount; ++e) {
+        if (current && current == SubOf(f.pChart[static_cast<std::size_t>(e)])) {
+            return e;
+        }
+    }
+    return -1;
+}
+
+// Steps: a digit presses that task's button, "c" closes the active window through its window
+// menu's Close, "k" with Ctrl+W, "C" cascades; after each close the window directly under the
+// closed one in the stacking order is the active one. Start-up stacks 4, 3, 2, 1, 0 from the back.
+void MainFrameTest::closingTheActiveWindowActivatesTheOneUnderIt_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QList<int>>("activeAfterEachClose");
+    QTest::newRow("3, 1, close, close") << "3 1 c c" << QList<int>{3, 0};
+    QTest::newRow("3, 1, Ctrl+W twice") << "3 1 k k" << QList<int>{3, 0};
+    QTest::newRow("at start-up") << "c c c c" << QList<int>{1, 2, 3, 4};
+    // Task 2 closed and opened again is the newest window; pressed after it, Task 4 (the oldest)
+    // is closed over it.
+    QTest::newRow("reopened, cascaded") << "2 c 2 C 4 c c" << QList<int>{0, 2, 0};
+}
+
+void MainFrameTest::closingTheActiveWindowActivatesTheOneUnderIt() {
+    QFETCH(QString, steps);
+    QFETCH(QList<int>, activeAfterEachClose);
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+    QList<int> active;
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        if (step == QLatin1String("C")) {
+            frame->actWindowCascade->trigger();
+        } else if (step == QLatin1String("c") || step == QLatin1String("k")) {
+            QMdiSubWindow* sub = frame->MdiArea()->currentSubWindow();
+            QVERIFY(sub);
+            if (step == QLatin1String("c")) {
+                QAction* close = nullptr;
+                for (QAction* a : sub->systemMenu()->actions()) {
+                    close =
+                        a->text().remove(QLatin1Char('&')) == QLatin1String("Close") ? a : close;
+                }
+                QVERIFY(close);
+                close->trigger();
+            } else {
+                QTest::keyClick(sub->widget(), Qt::Key_W, Qt::ControlModifier);
+            }
+            DeleteClosed();
+            QCoreApplication::processEvents();
+            active << CurrentTask(*frame);
+        } else {
+            frame->PaintWindow(step.toInt());
+        }
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(active, activeAfterEachClose);
 }
 
 void MainFrameTest::viewCommandsActOnTheActiveChartOnly() {

@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +213,29 @@ TEST(SplineDemoAppTest, AboutRunsTheAboutBoxModally) {
     });
     app->MainFrame()->actAppAbout->trigger();
     EXPECT_EQ(shown.toStdString(), "About Velmora");
+}
+
+// The main window has the keyboard for its menus again after each box closes, with nothing
+// clicked: the platform hands the focus back only where a window manager does.
+TEST(SplineDemoAppTest, TheMainWindowHasTheKeyboardAgainAfterEachBox) {
+    CMainFrame* frame = app->MainFrame();
+    const auto active = [frame] {
+        return QTest::qWaitFor([frame] { return QApplication::activeWindow() == frame; }, 5000);
+    };
+    frame->activateWindow();
+    ASSERT_TRUE(active());
+    for (int i = 0; i < 2; ++i) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = dynamic_cast<CAboutBox*>(QApplication::activeModalWidget())) {
+                shown = QTest::qWaitFor([box] { return QApplication::activeWindow() == box; });
+                box->accept();
+            }
+        });
+        frame->actAppAbout->trigger();
+        EXPECT_TRUE(shown) << "pass " << i;
+        EXPECT_TRUE(active()) << "after the box of pass " << i;
+    }
 }
 
 }  // namespace

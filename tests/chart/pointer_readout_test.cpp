@@ -21,6 +21,7 @@
 #include "chart/pointer_readout.h"
 #include "platform/recording_dc.h"
 #include "platform/recording_window_host.h"
+#include "tests/support/comma_locale.h"
 
 namespace velmora {
 namespace {
@@ -188,28 +189,30 @@ TEST(InverseMapping, BeyondTheResolutionOfDoublesGivesTheNearestPixel) {
     }
 }
 
+struct ResolvedRow {
+    const char* name;
+    double value, step;
+    const char* text;
+};
+
+const ResolvedRow kResolvedRows[] = {
+    {"step_0.004_three_decimals", 1.25, 0.004, "1.250"},
+    {"step_0.01_exactly_two", 2.664, 0.01, "2.66"},
+    {"step_0.0101_two", 2.664, 0.0101, "2.66"},
+    {"step_0.0099_three", 2.664, 0.0099, "2.664"},
+    {"step_1_none", 12.6, 1.0, "13"},
+    {"step_250_none", 12345.6, 250.0, "12346"},
+    {"negative_zero_reads_zero", -0.0004, 0.01, "0.00"},
+    {"negative", -3.14159, 0.001, "-3.142"},
+    // hand: a step of 1e-12 needs 12 decimals, more than the fixed form shows: at the value's
+    // power of ten (-3) the mantissa needs 12 - 3 = 9 of them.
+    {"tiny_step_exponent_form", 0.00123456789012345, 1e-12, "1.234567890e-03"},
+    // hand: 20 digits before the point; a step of 1e17 is resolved by 20 - 17 = 3 decimals.
+    {"huge_value_exponent_form", 3.5e20, 1e17, "3.500e+20"},
+};
+
 TEST(PointerReadout, DecimalsResolveOnePixelAndNoMore) {
-    struct Row {
-        const char* name;
-        double value, step;
-        const char* text;
-    };
-    const Row rows[] = {
-        {"step_0.004_three_decimals", 1.25, 0.004, "1.250"},
-        {"step_0.01_exactly_two", 2.664, 0.01, "2.66"},
-        {"step_0.0101_two", 2.664, 0.0101, "2.66"},
-        {"step_0.0099_three", 2.664, 0.0099, "2.664"},
-        {"step_1_none", 12.6, 1.0, "13"},
-        {"step_250_none", 12345.6, 250.0, "12346"},
-        {"negative_zero_reads_zero", -0.0004, 0.01, "0.00"},
-        {"negative", -3.14159, 0.001, "-3.142"},
-        // hand: a step of 1e-12 needs 12 decimals, more than the fixed form shows: at the value's
-        // power of ten (-3) the mantissa needs 12 - 3 = 9 of them.
-        {"tiny_step_exponent_form", 0.00123456789012345, 1e-12, "1.234567890e-03"},
-        // hand: 20 digits before the point; a step of 1e17 is resolved by 20 - 17 = 3 decimals.
-        {"huge_value_exponent_form", 3.5e20, 1e17, "3.500e+20"},
-    };
-    for (const Row& r : rows) {
+    for (const ResolvedRow& r : kResolvedRows) {
         EXPECT_EQ(FormatResolved(r.value, r.step), r.text) << r.name;
     }
     EXPECT_EQ(ResolvingDecimals(0.004), 3);
@@ -218,6 +221,20 @@ TEST(PointerReadout, DecimalsResolveOnePixelAndNoMore) {
     EXPECT_EQ(FormatExact(3.0), "3");
     EXPECT_EQ(FormatExact(0.1 + 0.2), "0.30000000000000004");
     EXPECT_EQ(FormatExact(-1.25), "-1.25");
+}
+
+// The program runs in the user's locale; the readout keeps the point of the C locale there, for
+// the coordinates under the pointer and for a point's exact ones alike.
+TEST(PointerReadout, ThePointWhateverTheLocale) {
+    test::CommaLocaleScope comma;
+    ASSERT_TRUE(comma.Ok()) << comma.Why();
+    for (const ResolvedRow& r : kResolvedRows) {
+        EXPECT_EQ(FormatResolved(r.value, r.step), r.text) << r.name;
+    }
+    Fixture f;
+    EXPECT_EQ(f.At(Point{400, 300}), "x = 2.003  y = 2.01");  // as in the test below
+    const Point sample = f.Of(0, 15);
+    EXPECT_EQ(f.At(Point{sample.x, sample.y - 4}), "curve  #15: x = 1.5  y = 0.5");
 }
 
 TEST(PointerReadout, TextsForANodeACurveSampleAndEmptySpace) {
@@ -248,6 +265,57 @@ TEST(PointerReadout, TextsForANodeACurveSampleAndEmptySpace) {
     for (std::size_t i = 1; i < f.frame.texts.size(); ++i) {
         EXPECT_NE(f.frame.texts[i], f.frame.texts[i - 1]);
     }
+}
+
+// A curve's samples are computed: 15 significant digits show them without the noise of their
+// last bits (printf's %.15g). Nodes are data: their shortest exact text. Hand: the doubles nearest
+// to the decimals named.
+TEST(PointerReadout, SamplesShowFifteenDigitsNodesTheirExactText) {
+    struct Row {
+        const char* name;
+        double value;
+        const char* sample;
+        const char* exact;
+    };
+    const Row rows[] = {
+        {"seven_tenths_by_product", 0.1 * 7, "0.7", "0.7000000000000001"},
+        {"sum_of_tenths", 0.1 + 0.2, "0.3", "0.30000000000000004"},
+        {"a_third", 1.0 / 3, "0.333333333333333", "0.3333333333333333"},
+        {"integral", 25.0, "25", "25"},
+        {"leftover_of_a_full_turn", -2.2204460492503131e-16, "-2.22044604925031e-16",
+         "-2.220446049250313e-16"},
+        {"large", 1.5e300, "1.5e+300", "1.5e+300"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(FormatSample(r.value), r.sample) << r.name;
+        EXPECT_EQ(FormatExact(r.value), r.exact) << r.name;
+    }
+    Fixture f;
+    f.data.x[7] = 0.1 * 7;  // as a grid computed by products gives it
+    f.chart->Draw();
+    const Point sample = f.Of(0, 7);
+    EXPECT_EQ(f.At(Point{sample.x, sample.y - 4}), "curve  #7: x = 0.7  y = 0.75");
+}
+
+// Every node drawn at the very place of the one found is named: a node given twice in a row, one
+// given again later, but not one on the same pixel at other coordinates.
+TEST(PointerReadout, NodesAtOnePlaceAreAllNamed) {
+    RecordingWindowHost host;
+    host.SetClientSize(800, 600);
+    const std::vector<double> x{0, 1, 1, 2, 1 + 1e-9, 3, 1, 4};
+    const std::vector<double> y{0, 1, 1, 2, 1, 0, 1, 3};
+    Chart chart(0);
+    chart.SetMode(1, 1);
+    chart.SetAxes(1, 1, "x", "y");
+    chart.AddArray(&x, &y, nullptr, 200, 2, "nodes", 0, 1);
+    chart.AttachHost(&host);
+    chart.OnCreateClient();
+    const Point place{chart.MapX(1), chart.MapY(1)};
+    ASSERT_EQ((Point{chart.MapX(1 + 1e-9), chart.MapY(1)}), place);
+    chart.OnMouseMove(0, Point{place.x + 2, place.y + 1});
+    EXPECT_EQ(chart.readout.Shown(), "nodes  #1, #2, #6: x = 1  y = 1");
+    chart.OnMouseMove(0, Point{chart.MapX(2), chart.MapY(2)});
+    EXPECT_EQ(chart.readout.Shown(), "nodes  #3: x = 2  y = 2");
 }
 
 // Where node and curve sample coincide, the node is named; the pixel edges of the plot belong to

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/recording_dc.h"
 #include "platform/recording_message_box.h"
 #include "platform/recording_window_host.h"
+#include "tests/support/comma_locale.h"
 
 namespace velmora {
 namespace {
@@ -228,6 +230,28 @@ TEST(Render, GridSpansThePlotRectangleAtTheLabelledTicks) {
     }
     EXPECT_EQ(xLabelX, vx);
     EXPECT_EQ(yLabelY, hy);
+}
+
+// The program runs in the user's locale; the labels of both axes keep the point there.
+TEST(Render, LabelsKeepThePointWhateverTheLocale) {
+    test::CommaLocaleScope comma;
+    ASSERT_TRUE(comma.Ok()) << comma.Why();
+    RenderFixture f(1, 1);
+    const std::vector<double> x = {0, 1};
+    const std::vector<double> y = {-1.5, 1.5};
+    f.chart.AddArray(&x, &y, nullptr, 0, 1, "a", 0, 0);
+    f.Fit();
+    f.chart.Render(&f.dc);
+    const std::regex number("-?[0-9]+(\\.[0-9]+)?(e[-+][0-9]+)?");
+    int withPoint = 0;
+    for (const std::string& text : f.dc.Texts()) {
+        if (text == "x" || text == "y(x)" || text == "a") {
+            continue;
+        }
+        EXPECT_TRUE(std::regex_match(text, number)) << text;
+        withPoint += text.find('.') != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GE(withPoint, 10);
 }
 
 TEST(Render, MarkersWithTheirNumbers) {

@@ -10,6 +10,7 @@
 
 #include "chart/chart.h"
 #include "chart/tick_plan.h"
+#include "tests/support/comma_locale.h"
 
 namespace velmora {
 namespace {
@@ -313,34 +314,48 @@ TEST(TickPlan, WalkStopsAtTheFirstTickBeyondTheFarEdge) {
     EXPECT_EQ(lastPixel, 500);
 }
 
-TEST(FormatLabel, FormatTables) {
-    struct Row {
-        const char* name;
-        double value;
-        char form;
-        int decimals;
-        const char* expected;  // hand: printf of the selected format
-    };
-    const Row rows[] = {
-        {"zero_e", 0.0, 'e', 3, "0"},
-        {"minus_zero_f", -0.0, 'f', 2, "0"},
-        {"e0", 12345.678, 'e', 0, "1e+04"},
-        {"e9", 12345.678, 'e', 9, "1.234567800e+04"},
-        {"e10_uses_10", 12345.678, 'e', 10, "1.2345678000e+04"},
-        {"e_negative_uses_10", 12345.678, 'e', -1, "1.2345678000e+04"},
-        {"f0", 2.5, 'f', 0, "2"},
-        {"f10", 0.5, 'f', 10, "0.5000000000"},
-        {"f11_uses_g", 0.5, 'f', 11, "0.5"},
-        {"f_negative_uses_g", 1234567.0, 'f', -2, "1.23457e+06"},
-    };
-    for (const Row& r : rows) {
+struct FormatRow {
+    const char* name;
+    double value;
+    char form;
+    int decimals;
+    const char* expected;  // hand: printf of the selected format in the "C" locale
+};
+
+const FormatRow kFormatRows[] = {
+    {"zero_e", 0.0, 'e', 3, "0"},
+    {"minus_zero_f", -0.0, 'f', 2, "0"},
+    {"e0", 12345.678, 'e', 0, "1e+04"},
+    {"e9", 12345.678, 'e', 9, "1.234567800e+04"},
+    {"e10_uses_10", 12345.678, 'e', 10, "1.2345678000e+04"},
+    {"e_negative_uses_10", 12345.678, 'e', -1, "1.2345678000e+04"},
+    {"f0", 2.5, 'f', 0, "2"},
+    {"f1_negative", -1.55, 'f', 1, "-1.6"},
+    {"f10", 0.5, 'f', 10, "0.5000000000"},
+    {"f11_uses_g", 0.5, 'f', 11, "0.5"},
+    {"f_negative_uses_g", 1234567.0, 'f', -2, "1.23457e+06"},
+};
+
+void ExpectFormatRows(const char* where) {
+    for (const FormatRow& r : kFormatRows) {
         std::string out = "unchanged";
         Chart::FormatLabel(&out, r.value, r.form, r.decimals);
-        EXPECT_EQ(out, r.expected) << r.name;
+        EXPECT_EQ(out, r.expected) << r.name << " " << where;
     }
+}
+
+TEST(FormatLabel, FormatTables) {
+    ExpectFormatRows("in the C locale");
     std::string out = "kept";
     Chart::FormatLabel(&out, 1.5, 'g', 2);
     EXPECT_EQ(out, "kept");
+}
+
+// The program runs in the user's locale; its labels keep the point of the C locale there.
+TEST(FormatLabel, ThePointWhateverTheLocale) {
+    test::CommaLocaleScope comma;
+    ASSERT_TRUE(comma.Ok()) << comma.Why();
+    ExpectFormatRows("in a locale with a decimal comma");
 }
 
 TEST(FormatLabel, LongLabelIsComplete) {

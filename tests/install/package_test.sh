@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack in a scratch folder and checks it as dpkg and lintian see
 # it: the file name, the control fields (Depends computed from the binaries names the Qt 6
-# libraries), the files, a packaged program that runs, and no lintian error or warning.
-#   package_test.sh BUILD_DIR VERSION CPACK
+# libraries), the files, a packaged program that runs, the three programs hardened as Debian's
+# packages are (hardening-check), and no lintian error or warning, nor any hardening tag among its
+# informational ones.
+#   package_test.sh BUILD_DIR VERSION CPACK [HARDENED]
+#   HARDENED: ON where the build is hardened (the default), OFF for the sanitizer build
 set -euo pipefail
 build=$1
 version=$2
 cpack=$3
+hardened=${4:-ON}
 
-for tool in dpkg-deb dpkg-shlibdeps lintian file; do
+for tool in dpkg-deb dpkg-shlibdeps lintian file hardening-check; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (see TEST_PACKAGES in scripts/common.sh)"; exit 1; }
 done
 
@@ -56,8 +60,23 @@ dpkg-deb -x "$deb" "$scratch/root"
 check "the packaged velmora is a stripped executable" grep -q 'ELF.*, stripped' <(file "$scratch/root/usr/bin/velmora")
 check "the packaged velmora answers --version" grep -qx "Velmora $version" <("$scratch/root/usr/bin/velmora" --version)
 
+# PIE, the stack protector, fortified libc calls, read-only relocations and immediate binding.
+# Control-flow protection is not asked for: Debian 12 builds neither its packages nor the C
+# library's start files with it, so no program linked there can carry its mark.
+if [ "$hardened" = ON ]; then
+    for program in velmora velmora-render velmora-tasks; do
+        check "hardening-check: $program is hardened" \
+            hardening-check --quiet --nocfprotection "$scratch/root/usr/bin/$program"
+    done
+else
+    echo "skip: hardening-check and lintian's hardening tags (the build is not hardened)"
+fi
+
 # lintian complains about running as root; its verdict is its exit status and the tags.
-lintian --fail-on error,warning --color never "$deb" >"$scratch/lintian.log" 2>&1 && lint=0 || lint=$?
+lintian -I --fail-on error,warning --color never "$deb" >"$scratch/lintian.log" 2>&1 && lint=0 || lint=$?
 grep -v 'running with root privileges' "$scratch/lintian.log" || true
 check "lintian: no error or warning" test "$lint" -eq 0
+if [ "$hardened" = ON ]; then
+    check "lintian -I: no hardening tag" test -z "$(grep -E ' hardening-' "$scratch/lintian.log")"
+fi
 [ "$failures" -eq 0 ]

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # shellcheck disable=SC2016  # the inner scripts expand their own arguments
 # The shared shell functions of run.sh and test.sh: what a user without root is told when packages
-# are missing, the package lists (every name a Debian package; nothing of the tests in the list
+# are missing (a line that works with sudo in front), the package lists (every name a Debian package; nothing of the tests in the list
 # of the build), and the private runtime directory of the test scripts.
 #   common_sh_test.sh SOURCE_DIR
 set -euo pipefail
@@ -25,12 +25,31 @@ status=0
     _ "$common" >"$scratch/out" 2>"$scratch/err" || status=$?
 cat >"$scratch/expected" <<'TEXT'
 Missing Debian packages: velmora-absent-a velmora-absent-b
-Install them as root, for example with sudo, with:
-  apt-get update && apt-get install -y --no-install-recommends velmora-absent-a velmora-absent-b
+Install them as root with:
+  sudo sh -c 'apt-get update && apt-get install -y --no-install-recommends velmora-absent-a velmora-absent-b'
 TEXT
 check "non-root: exit status 1 (got $status)" test "$status" -eq 1
 check "non-root: the exact root command on standard error" diff "$scratch/expected" "$scratch/err"
 check "non-root: nothing on standard output (no install attempted)" test ! -s "$scratch/out"
+# The printed line run as it is, with stand-ins for sudo (marks what it runs as root) and apt-get
+# (notes how it was called): both steps run as root.
+mkdir "$scratch/bin"
+cat >"$scratch/bin/sudo" <<'SH'
+#!/bin/sh
+VELMORA_AS_ROOT=yes exec "$@"
+SH
+cat >"$scratch/bin/apt-get" <<'SH'
+#!/bin/sh
+echo "root=${VELMORA_AS_ROOT:-no} $*" >>"$VELMORA_APT_LOG"
+SH
+chmod +x "$scratch/bin/sudo" "$scratch/bin/apt-get"
+line=$(sed -n 3p "$scratch/err")
+PATH="$scratch/bin:$PATH" VELMORA_APT_LOG="$scratch/apt.log" sh -c "$line"
+cat >"$scratch/expected-apt" <<'TEXT'
+root=yes update
+root=yes install -y --no-install-recommends velmora-absent-a velmora-absent-b
+TEXT
+check "non-root: the printed line runs both steps under sudo" diff "$scratch/expected-apt" "$scratch/apt.log"
 status=0
 "${as_user[@]}" env -i PATH="$PATH" bash -c 'source "$1"; ensure_packages bash coreutils' _ "$common" \
     >"$scratch/out" 2>&1 || status=$?

@@ -5,16 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
+
+#include "tests/support/comma_locale.h"
 
 namespace {
 
@@ -204,11 +212,9 @@ TEST(VelmoraRenderCli, TheExtensionChoosesTheForm) {
     const struct {
         const char* name;
         QByteArray start;
-    } rows[] = {{"chart.svg", "<?xml"},
-                {"chart.SVG", "<?xml"},
-                {"chart.pdf", "%PDF-"},
-                {"chart.png", "\x89PNG"},
-                {"chart", "\x89PNG"}};
+    } rows[] = {{"chart.svg", "<?xml"},   {"chart.SVG", "<?xml"}, {"chart.pdf", "%PDF-"},
+                {"chart.png", "\x89PNG"}, {"chart", "\x89PNG"},   {"chart.jpg", "\xFF\xD8\xFF"},
+                {"chart.BMP", "BM"}};
     for (const auto& r : rows) {
         const QString path = dir.filePath(QString::fromUtf8(r.name));
         const Outcome o = RunRender({"--task", "3", "--size", "320x200", "-o", path});
@@ -256,6 +262,64 @@ TEST(VelmoraRenderCli, LangEnDrawsTheTextsInEnglish) {
         << bad.err.toStdString();
 }
 
+// A script's picture does not depend on its caller's locale: under one with a decimal comma the
+// labels of the drawings read with a point, as the texts of the SVG and as the PDF's text
+// (poppler's pdftotext), and the PNG has the same pixels as in the C locale.
+TEST(VelmoraRenderCli, PicturesAreTheSameWhateverTheLocale) {
+    velmora::test::CommaLocaleScope comma;
+    ASSERT_TRUE(comma.Ok()) << comma.Why();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto render = [&dir](const QString& name, const QString& locale) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", locale);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VELMORA_RENDER_PATH),
+                {"--task", "0", "--size", "640x400", "-o", dir.filePath(name)});
+        return Finish(p);
+    };
+    const QString commaLocale = QString::fromLatin1(velmora::test::kCommaLocale);
+    for (const char* name : {"labels.svg", "labels.pdf"}) {
+        const Outcome o = render(QString::fromLatin1(name), commaLocale);
+        ASSERT_EQ(o.exitCode, 0) << name << ": " << o.err.toStdString();
+        QString text;
+        if (QString::fromLatin1(name).endsWith(".svg")) {
+            QFile f(dir.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            // The texts alone: the path data separate coordinates with commas.
+            const QString svg = QString::fromUtf8(f.readAll());
+            auto texts = QRegularExpression(">([^<>]*)</text>").globalMatch(svg);
+            while (texts.hasNext()) {
+                text += texts.next().captured(1) + QLatin1Char('\n');
+            }
+        } else {
+            QProcess pdftotext;
+            pdftotext.start("pdftotext", {dir.filePath(name), "-"});
+            text = Finish(pdftotext).out;
+        }
+        EXPECT_TRUE(text.contains(QRegularExpression("[0-9]\\.[0-9]"))) << name;
+        const QRegularExpressionMatch comma = QRegularExpression("[0-9],[0-9]").match(text);
+        EXPECT_FALSE(comma.hasMatch()) << name << ": " << comma.captured().toStdString();
+    }
+    ASSERT_EQ(render("comma.png", commaLocale).exitCode, 0);
+    ASSERT_EQ(render("c.png", "C").exitCode, 0);
+    EXPECT_EQ(QImage(dir.filePath("comma.png")), QImage(dir.filePath("c.png")));
+}
+
+// An extension that nothing writes is a bad argument, said before anything is drawn.
+TEST(VelmoraRenderCli, AnExtensionThatNothingWritesIsRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Outcome o = RunRender({"--task", "1", "-o", dir.filePath("chart.xyz")});
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_TRUE(
+        o.err.contains("no picture format has the extension \".xyz\"; the name may end "
+                       "in .png, .svg, .pdf, "))
+        << o.err.toStdString();
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{});
+}
+
 // Pictures that fit the 16 KiB buffer of a stream once failed only at the unchecked close.
 TEST(VelmoraRenderCli, AFullDeviceIsAFailureWithTheSystemsReason) {
     for (const char* size : {"64x64", "800x600"}) {
@@ -294,6 +358,100 @@ TEST(VelmoraRenderCli, AFileSystemThatFillsUpLeavesTheEarlierPicture) {
     QFile kept(dir.filePath("chart.png"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("earlier"));
+}
+
+// Whether process `pid` has a file of `folder` open: the picture file being written.
+bool WritesInto(qint64 pid, const QString& folder) {
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const std::string& fd : Names(fds)) {
+        // An unnamed file reads as "FOLDER/#INODE (deleted)": readlink, not a path lookup.
+        char to[4096];
+        const ssize_t n =
+            ::readlink((QFile::encodeName(fds) + "/" + fd.c_str()).constData(), to, sizeof to);
+        if (n > 0 && QString::fromLocal8Bit(to, n).startsWith(folder + "/")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// SIGINT or SIGTERM while a large picture is being written: the program ends as killed by the
+// signal and leaves the earlier picture of that name, whole, and nothing beside it.
+TEST(VelmoraRenderCli, AnInterruptedWriteLeavesTheEarlierPictureAlone) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(signal));
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        {
+            QFile earlier(dir.filePath("big.png"));
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+        }
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral(VELMORA_RENDER_PATH),
+                {"--task", "1", "--size", "4096x4096", "--scale", "2", "-o", "big.png"});
+        ASSERT_TRUE(p.waitForStarted());
+        const QString folder = QDir(dir.path()).canonicalPath();
+        bool writing = false;
+        for (int i = 0; i < 60000 && !writing && !p.waitForFinished(0); ++i) {
+            writing = WritesInto(p.processId(), folder);
+            if (!writing) {
+                ::usleep(1000);
+            }
+        }
+        ASSERT_TRUE(writing) << "the picture was never seen being written";
+        ::kill(static_cast<pid_t>(p.processId()), signal);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"big.png"});
+        QFile kept(dir.filePath("big.png"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("earlier"));
+    }
+}
+
+// As a shell's redirection: the picture waits for the FIFO's reader, who gets all of it.
+TEST(VelmoraRenderCli, AFifoIsWaitedForAndGetsThePicture) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Outcome o = RunShell(
+        "mkfifo pipe && { \"$0\" --task 0 --size 64x48 -o pipe & } && sleep 0.3 && "
+        "cat pipe > got.png && wait $!",
+        dir.path());
+    ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+    EXPECT_EQ(QImage(dir.filePath("got.png")).size(), QSize(64, 48));
+    EXPECT_EQ(Names(dir.path()).size(), 2u);
+}
+
+// Without a runtime directory (a server, CI) the program makes its own, says nothing about it,
+// and leaves nothing of it behind; one the environment names is used and kept.
+TEST(VelmoraRenderCli, WithoutARuntimeDirectoryItUsesOneOfItsOwn) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkdir("tmp");
+    QDir(dir.path()).mkdir("mine");
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("mine"), QFileDevice::ReadOwner |
+                                                                QFileDevice::WriteOwner |
+                                                                QFileDevice::ExeOwner));
+    for (const bool given : {false, true}) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TMPDIR", dir.filePath("tmp"));
+        if (given) {
+            env.insert("XDG_RUNTIME_DIR", dir.filePath("mine"));
+        } else {
+            env.remove("XDG_RUNTIME_DIR");
+        }
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VELMORA_RENDER_PATH),
+                {"--task", "3", "--size", "64x48", "-o", dir.filePath("chart.png")});
+        const Outcome o = Finish(p);
+        EXPECT_EQ(o.exitCode, 0) << given;
+        EXPECT_EQ(o.err.toStdString(), "") << given;
+        EXPECT_EQ(Names(dir.filePath("tmp")), std::vector<std::string>{}) << given;
+        EXPECT_TRUE(QFileInfo(dir.filePath("mine")).isDir());
+    }
 }
 
 TEST(VelmoraRenderCli, AFileNameIsKeptAsItsBytes) {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -194,15 +195,138 @@ TEST(PictureFile, PdfRendersWithTheBackgroundAndTheArrayColours) {
     }
 }
 
+// Deep in a zoom the chart's own coordinates reach the int range. The drawings keep to a little
+// beyond the picture (every number of the SVG's shapes within 16 pixels of it), and a PDF reader
+// (poppler) draws the plot area white, as the screen shows it, where it used to show the
+// background colour from about 22 steps on.
+TEST(PictureFile, DrawingsAtDeepZoomKeepToThePicture) {
+    if (Pdftoppm().isEmpty()) {
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    }
+    constexpr double kMargin = 16;
+    for (const int steps : {0, 22, 30, 40}) {
+        SCOPED_TRACE("zoom-in steps: " + std::to_string(steps));
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        TaskPicture picture(QuietTasks(), 2, kWidth, kHeight);
+        ViewStep zoom;
+        zoom.count = steps;
+        picture.Apply(zoom);
+        ASSERT_TRUE(WriteTask(picture, Path(dir, "chart.svg")));
+        ASSERT_TRUE(WriteTask(picture, Path(dir, "chart.pdf")));
+
+        QFile svg(dir.filePath("chart.svg"));
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader reader(svg.readAll());
+        int numbers = 0;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement) {
+                continue;
+            }
+            for (const auto& attribute : reader.attributes()) {
+                const QString name = attribute.name().toString();
+                if (name != "d" && name != "x" && name != "y" && name != "width" &&
+                    name != "height" && name != "cx" && name != "cy") {
+                    continue;
+                }
+                const auto matches = QRegularExpression(QStringLiteral("-?[0-9.]+(e[-+]?[0-9]+)?"))
+                                         .globalMatch(attribute.value().toString());
+                for (auto it = matches; it.hasNext();) {
+                    // A coordinate lies within the margin; a size spans at most the picture and
+                    // the margin on both sides.
+                    const double v = it.next().captured(0).toDouble();
+                    ++numbers;
+                    EXPECT_LE(std::abs(v), kWidth + 2 * kMargin)
+                        << reader.name().toString().toStdString() << " " << name.toStdString();
+                }
+            }
+        }
+        EXPECT_GT(numbers, 20);
+
+        QProcess p;
+        // With poppler's antialiasing, as viewers draw a page: without it the page came out right.
+        p.start(Pdftoppm(), {"-r", "96", "-png", "-singlefile", dir.filePath("chart.pdf"),
+                             dir.filePath("page")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        QImage page;
+        ASSERT_TRUE(page.load(dir.filePath("page.png")));
+        // The white data rectangle and the background colour around it cover the plot area of
+        // the PDF as they cover the screen's, to a few edge pixels.
+        const Rect& plot = picture.GetChart().rcPlot;
+        int onScreen = 0;
+        int inPdf = 0;
+        for (int y = plot.top; y < plot.bottom; ++y) {
+            for (int x = plot.left; x < plot.right; ++x) {
+                onScreen += FromQRgb(picture.Image().pixel(x, y)) == Colour{0xD9FFFF} ? 1 : 0;
+                inPdf += FromQRgb(page.pixel(x, y)) == Colour{0xD9FFFF} ? 1 : 0;
+            }
+        }
+        EXPECT_LE(std::abs(inPdf - onScreen),
+                  (plot.right - plot.left) * (plot.bottom - plot.top) / 100)
+            << inPdf << " pixels of the background colour in the PDF, " << onScreen
+            << " on the screen";
+    }
+}
+
 TEST(PictureFile, FormatByExtensionInAnyCase) {
     using F = PictureFile::Format;
     const std::pair<const char*, F> rows[] = {
-        {"a.svg", F::Svg}, {"a.SVG", F::Svg}, {"a.pdf", F::Pdf}, {"b.Pdf", F::Pdf},
-        {"a.png", F::Png}, {"a", F::Png},     {"svg", F::Png},   {"a.svg.png", F::Png},
+        {"a.svg", F::Svg},
+        {"a.SVG", F::Svg},
+        {"a.pdf", F::Pdf},
+        {"b.Pdf", F::Pdf},
+        {"a.png", F::Png},
+        {"a", F::Png},
+        {"svg", F::Png},
+        {"a.svg.png", F::Png},
+        // Qt's image writers; the extension of the name's last part alone counts.
+        {"a.jpg", F::Image},
+        {"a.JPEG", F::Image},
+        {"b.bmp", F::Image},
+        {"a.svg.ppm", F::Image},
+        {"pictures.d/chart", F::Png},
+        {"a.xyz", F::Unknown},
+        {"a.png.gz", F::Unknown},
     };
     for (const auto& [name, want] : rows) {
         EXPECT_EQ(PictureFile::FormatOf(name), want) << name;
     }
+}
+
+// Another raster form is the surface's pixels in the form the extension names, as an
+// independent reader (Qt's image reader by content) sees it; an extension that nothing writes
+// leaves no file and names the extensions that are written.
+TEST(PictureFile, TheExtensionNamesTheRasterFormOrIsRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TaskPicture picture(QuietTasks(), 2, kWidth, kHeight);
+    const struct {
+        const char* name;
+        QByteArray format;  // what a reader finds in the bytes
+    } rows[] = {
+        {"chart.jpg", "jpeg"}, {"chart.JPEG", "jpeg"}, {"chart.bmp", "bmp"}, {"chart.ppm", "ppm"}};
+    for (const auto& r : rows) {
+        QString error;
+        ASSERT_TRUE(WriteTask(picture, Path(dir, r.name), &error)) << r.name << error.toStdString();
+        QImageReader reader(QFile::decodeName(Path(dir, r.name)));
+        reader.setDecideFormatFromContent(true);
+        EXPECT_EQ(reader.format(), r.format) << r.name;
+        const QImage image = reader.read();
+        EXPECT_EQ(image.size(), QSize(kWidth, kHeight)) << r.name;
+        if (r.format != "jpeg") {
+            // Lossless: the very pixels of the surface.
+            EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32),
+                      picture.Image().copy(0, 0, kWidth, kHeight))
+                << r.name;
+        }
+    }
+    QString error;
+    EXPECT_FALSE(WriteTask(picture, Path(dir, "chart.xyz"), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral(
+        "no picture format has the extension \".xyz\"; the name may end in .png, .svg, .pdf, ")))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral(".jpg"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(Path(dir, "chart.xyz"))));
 }
 
 // What is left in a folder.
