@@ -10,6 +10,7 @@
 
 #include "app/about_box.h"
 #include "app/command_line_info.h"
+#include "app/library_error_box.h"
 #include "app/main_frame.h"
 #include "app/window_manager.h"
 #include "platform/message_box.h"
@@ -32,6 +33,8 @@ CSplineDemoApp::CSplineDemoApp(int& argc, char** argv) : QApplication(argc, argv
     setApplicationName(QString::fromUtf8(LoadResString(AFX_IDS_APP_TITLE)));
     setApplicationDisplayName(QString::fromUtf8(LoadResString(AFX_IDS_APP_TITLE)));
     setDesktopFileName(QStringLiteral("velmora"));
+    // The spline library's errors reach the user in the program's message box.
+    InstallLibraryErrorBox();
 }
 
 CSplineDemoApp::~CSplineDemoApp() {

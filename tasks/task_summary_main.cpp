@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/library_error_box.h"
 #include "tasks/task_data.h"
 
 namespace {
@@ -25,6 +26,7 @@ void PrintPlaneTask(int task, const std::vector<double>& x, const std::vector<do
 }  // namespace
 
 int main() {
+    velmora::InstallLibraryErrorBox();
     velmora::TaskData data;
     data.Compute();
     std::printf("Task 0: %zu nodes, grid of %zu points\n", data.y0.size(), data.x0Eval.size());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/library_error_box.h"
 #include "app/task_windows.h"
 #include "platform/qt/picture_file.h"
 #include "tasks/task_data.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     const PictureFile::Format format = PictureFile::FormatOf(file.Path());
     const bool png = format == PictureFile::Format::Png;
 
+    InstallLibraryErrorBox();
     TaskData data;
     data.Compute();
     TaskPicture picture(data, options.task, options.width, options.height, options.scale,

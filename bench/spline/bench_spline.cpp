@@ -35,9 +35,9 @@
 #include <benchmark/benchmark.h>
 
 #include "cold_start.h"
-#include "platform/message_box.h"
 #include "ratio_reporter.h"
 #include "reference_spline.h"
+#include "spline/library_error.h"
 #include "spline/spline.h"
 #include "spline_dataset.h"
 #include "sweep_floor.h"
@@ -296,7 +296,7 @@ void Register(RatioReporter& reporter, const Defaults& defaults, const char* nam
 }  // namespace
 
 int main(int argc, char** argv) {
-    velmora::SetMessageBoxSink([](const std::string&) {});
+    velmora::SetLibraryErrorHandler([](const velmora::LibraryError&) {});
     // gsl_spline_init allocates and frees its tridiagonal workspace on every call; served by
     // fresh mmap pages each time, those blocks would double GSL's warm time with page faults.
     // Keeping freed memory in the heap measures the peer at its best; the cold benchmarks hand

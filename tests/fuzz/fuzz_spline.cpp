@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
 #include "spline/library_error.h"
 #include "spline/spline.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -45,9 +44,9 @@ Messages& Recorded() {
 
 void InstallSink() {
     static const bool installed = [] {
-        SetMessageBoxSink([](const std::string& text) {
+        SetLibraryErrorHandler([](const LibraryError& report) {
             ++Recorded().count;
-            Recorded().last = text;
+            Recorded().last = report.text;
         });
         return true;
     }();
