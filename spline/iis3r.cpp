@@ -1,9 +1,11 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 #include "spline/double_pair.h"
 #include "spline/library_error.h"
+#include "spline/routine_report.h"
 #include "spline/spline.h"
 #include "spline/spline_nodes.h"
 
@@ -19,6 +21,7 @@ using spline_detail::kTolerance;
 using spline_detail::LaneMask;
 using spline_detail::Less;
 using spline_detail::LoadPair;
+using spline_detail::Reported;
 using spline_detail::StorePair;
 using spline_detail::UnitNodes;
 
@@ -195,14 +198,33 @@ bool Solve(const Nodes& x, const double* Y, std::size_t n, const std::array<doub
     return true;
 }
 
-template <class Nodes>
-void Build(const Nodes& x, const std::vector<double>& Y, const std::array<double, 4>& E,
-           std::vector<double>& B, std::vector<double>& C, std::vector<double>& D) {
+// Builds the spline of n >= 2 nodes into outputs of at least n - 1 elements; returns the code
+// reported, 0 when none.
+int Build(const double* X, const double* Y, std::size_t n, const std::array<double, 4>& E,
+          double* B, double* C, double* D) {
+    const auto build = [&](const auto& x) {
+        if (Solve(x, Y, n, E, B, C, D)) {
+            return 0;
+        }
+        FormInteriorEquations(x, Y, n, B, C, D);
+        return Reported(kUnorderedNodes, kRoutine);
+    };
+    return X != nullptr ? build(GivenNodes{X}) : build(UnitNodes{});
+}
+
+// The checks of the span forms, which cannot resize: outputs too short for the intervals count as
+// too few nodes, as coefficients too short do for iis4r.
+int BuildSpans(const std::span<const double>* X, std::span<const double> Y,
+               const std::array<double, 4>& E, std::span<double> B, std::span<double> C,
+               std::span<double> D) {
     const std::size_t n = Y.size();
-    if (!Solve(x, Y.data(), n, E, B.data(), C.data(), D.data())) {
-        FormInteriorEquations(x, Y.data(), n, B.data(), C.data(), D.data());
-        ShowLibraryError(kUnorderedNodes, kRoutine);
+    if (n < 2 || B.size() < n - 1 || C.size() < n - 1 || D.size() < n - 1) {
+        return Reported(kTooFewNodes, kRoutine);
     }
+    if (X != nullptr && X->size() < n) {
+        return Reported(kUnorderedNodes, kRoutine);
+    }
+    return Build(X != nullptr ? X->data() : nullptr, Y.data(), n, E, B.data(), C.data(), D.data());
 }
 
 }  // namespace
@@ -234,11 +256,17 @@ void iis3r(const std::vector<double>* X, const std::vector<double>& Y,
         ShowLibraryError(kUnorderedNodes, kRoutine);
         return;
     }
-    if (X != nullptr) {
-        Build(GivenNodes{X->data()}, Y, E, B, C, D);
-    } else {
-        Build(UnitNodes{}, Y, E, B, C, D);
-    }
+    Build(X != nullptr ? X->data() : nullptr, Y.data(), n, E, B.data(), C.data(), D.data());
+}
+
+int iis3r(std::span<const double> X, std::span<const double> Y, const std::array<double, 4>& E,
+          std::span<double> B, std::span<double> C, std::span<double> D) {
+    return BuildSpans(&X, Y, E, B, C, D);
+}
+
+int iis3r(std::span<const double> Y, const std::array<double, 4>& E, std::span<double> B,
+          std::span<double> C, std::span<double> D) {
+    return BuildSpans(nullptr, Y, E, B, C, D);
 }
 
 }  // namespace velmora

@@ -107,7 +107,11 @@ void BuildFloor(benchmark::State& state, std::size_t n) {
     }
 }
 
-template <class Routine3>
+// The vector forms, which the span overloads would otherwise make ambiguous.
+using Routine3 = void (*)(const Vec*, const Vec&, const std::array<double, 4>&, Vec&, Vec&, Vec&);
+using Routine4 = void (*)(const Vec*, const Vec&, const Vec&, const Vec&, const Vec&, const Vec&,
+                          Vec&);
+
 void BuildCold(benchmark::State& state, std::size_t n, Routine3 routine) {
     SplineDataset& d = DatasetFor(n);
     for (auto _ : state) {
@@ -190,7 +194,6 @@ void EvalFloor(benchmark::State& state, std::size_t n) {
     }
 }
 
-template <class Routine4>
 void EvalCold(benchmark::State& state, std::size_t n, Routine4 routine) {
     SplineDataset& d = DatasetFor(n);
     for (auto _ : state) {
