@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "library_error.h"
+
 namespace velmora {
 
 // The spline routines. Nodes: X[k], k = 0 ... n-1, n = Y.size(), in non-decreasing order; with X
