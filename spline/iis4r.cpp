@@ -16,6 +16,7 @@ using spline_detail::GivenNodes;
 using spline_detail::LaneBits;
 using spline_detail::Less;
 using spline_detail::LoadPair;
+using spline_detail::Ordered;
 using spline_detail::Reported;
 using spline_detail::StorePair;
 using spline_detail::UnitNodes;
@@ -151,16 +152,6 @@ RangeFlags Evaluate(const Nodes& x, const Coefficients& s, std::size_t n, const 
         }
     }
     return flags;
-}
-
-template <class Nodes>
-bool Ordered(const Nodes& x, std::size_t n) {
-    for (std::size_t k = 1; k < n; ++k) {
-        if (!(x.Step(k - 1) >= 0)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Evaluates m >= 1 points of n >= 2 nodes whose coefficients cover n - 1 intervals, X when given

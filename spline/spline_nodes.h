@@ -27,4 +27,17 @@ struct UnitNodes {
     static constexpr bool kChecked = false;
 };
 
+// Whether every step of the first n nodes is >= 0 (not negative, not a number); absent nodes are.
+template <class Nodes>
+bool Ordered(const Nodes& x, std::size_t n) {
+    if constexpr (Nodes::kChecked) {
+        for (std::size_t k = 1; k < n; ++k) {
+            if (!(x.Step(k - 1) >= 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace velmora::spline_detail
