@@ -27,6 +27,16 @@ int iis3r(std::span<const double> X, std::span<const double> Y, const std::array
 int iis3r(std::span<const double> Y, const std::array<double, 4>& E, std::span<double> B,
           std::span<double> C, std::span<double> D);
 
+// Routine 25: the interpolating cubic spline with not-a-knot ends: the first two and the last two
+// intervals each carry one cubic (with three nodes, one parabola; with two, a straight line).
+// Errors, reported before any output is written: fewer than two values (code 65), X unordered or
+// shorter than Y (66).
+int ii25r(const std::vector<double>* X, const std::vector<double>& Y, std::vector<double>& B,
+          std::vector<double>& C, std::vector<double>& D);
+int ii25r(std::span<const double> X, std::span<const double> Y, std::span<double> B,
+          std::span<double> C, std::span<double> D);
+int ii25r(std::span<const double> Y, std::span<double> B, std::span<double> C, std::span<double> D);
+
 // Routine 4: the values of the spline that a construction built for X and Y at every point of XL,
 // into YL. Bad input is reported before any point is evaluated: fewer than two values or B, C, D
 // shorter than n - 1 (code 65), X unordered or shorter than Y (66). Points outside the nodes are

@@ -21,6 +21,74 @@ double Step(const std::vector<double>* X, std::size_t k) {
     return X != nullptr ? (*X)[k + 1] - (*X)[k] : 1.0;
 }
 
+using Vec = std::vector<double>;
+
+// The checks of the constructions after iis3r, all before anything is written; B, C, D have been
+// resized. Returns the code reported, 0 when none.
+int CheckNodes(const Vec* X, std::size_t n, int routine) {
+    if (n < 2) {
+        ShowLibraryError(65, routine);
+        return 65;
+    }
+    if (X != nullptr) {
+        bool ordered = X->size() >= n;
+        for (std::size_t k = 1; ordered && k < n; ++k) {
+            ordered = (*X)[k] - (*X)[k - 1] >= 0;
+        }
+        if (!ordered) {
+            ShowLibraryError(66, routine);
+            return 66;
+        }
+    }
+    return 0;
+}
+
+// The interior equations of the three-moment system at nodes first ... last, with their guards.
+struct Equations {
+    Vec h, q, lambda, mu, r;
+};
+
+Equations FormEquations(const Vec* X, const Vec& Y, std::size_t n) {
+    Equations e;
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        e.h.push_back(Step(X, k));
+        e.q.push_back(std::fabs(e.h[k]) > kTolerance ? (Y[k + 1] - Y[k]) / e.h[k] : 0);
+    }
+    e.lambda.assign(n, 0);
+    e.mu.assign(n, 0);
+    e.r.assign(n, 0);
+    for (std::size_t k = 1; k + 1 < n; ++k) {
+        const double s = e.h[k - 1] + e.h[k];
+        if (std::fabs(s) > kTolerance) {
+            e.lambda[k] = e.h[k] / s;
+            if (std::fabs(e.h[k]) > kTolerance && std::fabs(e.h[k - 1]) > kTolerance) {
+                e.r[k] = (e.q[k] - e.q[k - 1]) * 6 / s;
+            }
+        }
+        e.mu[k] = 1 - e.lambda[k];
+    }
+    return e;
+}
+
+// The coefficients of every interval from the second derivatives M at the nodes.
+void Coefficients(const Equations& e, const Vec& M, Vec& B, Vec& C, Vec& D) {
+    for (std::size_t k = 0; k < e.h.size(); ++k) {
+        const double h = e.h[k];
+        C[k] = 0.5 * M[k];
+        if (std::fabs(h) > kTolerance) {
+            D[k] = (M[k + 1] - M[k]) / (6 * h);
+            B[k] = e.q[k] - h * (h * D[k] + C[k]);
+        } else {
+            B[k] = 0;
+            D[k] = 0;
+        }
+    }
+}
+
+double Ratio(double h, double neighbour) {
+    return std::fabs(neighbour) > kTolerance ? h / neighbour : 0;
+}
+
 }  // namespace
 
 void iis3r(const std::vector<double>* X, const std::vector<double>& Y,
@@ -167,6 +235,45 @@ void iis4r(const std::vector<double>* X, const std::vector<double>& Y, const std
     } else if (below) {
         ShowLibraryError(1, kRoutine4);
     }
+}
+
+}  // namespace velmora::reference
+
+namespace velmora::reference {
+
+int ii25r(const Vec* X, const Vec& Y, Vec& B, Vec& C, Vec& D) {
+    const std::size_t n = Y.size();
+    B.resize(n < 2 ? 0 : n - 1);
+    C.resize(B.size());
+    D.resize(B.size());
+    if (const int code = CheckNodes(X, n, 25); code != 0) {
+        return code;
+    }
+    const Equations e = FormEquations(X, Y, n);
+    Vec M(n, 0.0);
+    if (n == 3) {
+        M.assign(3, e.r[1] / 3);
+    } else if (n >= 4) {
+        const double rho = Ratio(e.h[0], e.h[1]);
+        const double sigma = Ratio(e.h[n - 2], e.h[n - 3]);
+        Vec alpha(n), beta(n);
+        alpha[1] = -(1 - rho) / (2 + rho);
+        beta[1] = e.r[1] / (2 + rho);
+        for (std::size_t k = 2; k <= n - 3; ++k) {
+            const double p = e.mu[k] * alpha[k - 1] + 2;
+            alpha[k] = -e.lambda[k] / p;
+            beta[k] = (e.r[k] - beta[k - 1] * e.mu[k]) / p;
+        }
+        M[n - 2] =
+            (e.r[n - 2] - (1 - sigma) * beta[n - 3]) / ((1 - sigma) * alpha[n - 3] + (2 + sigma));
+        for (std::size_t k = n - 3; k >= 1; --k) {
+            M[k] = alpha[k] * M[k + 1] + beta[k];
+        }
+        M[n - 1] = (1 + sigma) * M[n - 2] - sigma * M[n - 3];
+        M[0] = (1 + rho) * M[1] - rho * M[2];
+    }
+    Coefficients(e, M, B, C, D);
+    return 0;
 }
 
 }  // namespace velmora::reference
