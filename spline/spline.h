@@ -27,6 +27,16 @@ int iis3r(std::span<const double> X, std::span<const double> Y, const std::array
 int iis3r(std::span<const double> Y, const std::array<double, 4>& E, std::span<double> B,
           std::span<double> C, std::span<double> D);
 
+// Routine 24: the interpolating cubic spline with periodic ends, for closed curves: value, slope
+// and curvature at the last node continue those at the first (with two nodes, a straight line).
+// Errors, reported before any output is written: fewer than two values (code 65), X unordered or
+// shorter than Y (66), the first and last values of Y differing by more than 1e-10 (67).
+int ii24r(const std::vector<double>* X, const std::vector<double>& Y, std::vector<double>& B,
+          std::vector<double>& C, std::vector<double>& D);
+int ii24r(std::span<const double> X, std::span<const double> Y, std::span<double> B,
+          std::span<double> C, std::span<double> D);
+int ii24r(std::span<const double> Y, std::span<double> B, std::span<double> C, std::span<double> D);
+
 // Routine 25: the interpolating cubic spline with not-a-knot ends: the first two and the last two
 // intervals each carry one cubic (with three nodes, one parabola; with two, a straight line).
 // Errors, reported before any output is written: fewer than two values (code 65), X unordered or

@@ -241,6 +241,64 @@ void iis4r(const std::vector<double>* X, const std::vector<double>& Y, const std
 
 namespace velmora::reference {
 
+int ii24r(const Vec* X, const Vec& Y, Vec& B, Vec& C, Vec& D) {
+    const std::size_t n = Y.size();
+    B.resize(n < 2 ? 0 : n - 1);
+    C.resize(B.size());
+    D.resize(B.size());
+    if (const int code = CheckNodes(X, n, 24); code != 0) {
+        return code;
+    }
+    if (!(std::fabs(Y[n - 1] - Y[0]) <= kTolerance)) {
+        ShowLibraryError(67, 24);
+        return 67;
+    }
+    const std::size_t N = n - 1;
+    // The equations of rows 1 ... N-1 as the other constructions form them, and row 0 with the
+    // last interval before it.
+    Equations e = FormEquations(X, Y, n);
+    Vec M(n, 0.0);
+    if (N >= 2) {
+        const double s = e.h[N - 1] + e.h[0];
+        e.lambda[0] = 0;
+        e.r[0] = 0;
+        if (std::fabs(s) > kTolerance) {
+            e.lambda[0] = e.h[0] / s;
+            if (std::fabs(e.h[0]) > kTolerance && std::fabs(e.h[N - 1]) > kTolerance) {
+                e.r[0] = (e.q[0] - e.q[N - 1]) * 6 / s;
+            }
+        }
+        e.mu[0] = 1 - e.lambda[0];
+        Vec a(N), b(N), g(N);
+        double aPrev = 0, bPrev = 0, gPrev = 1;
+        for (std::size_t k = 0; k + 1 < N; ++k) {
+            const double p = e.mu[k] * aPrev + 2;
+            a[k] = -e.lambda[k] / p;
+            b[k] = (e.r[k] - bPrev * e.mu[k]) / p;
+            g[k] = -(gPrev * e.mu[k]) / p;
+            aPrev = a[k];
+            bPrev = b[k];
+            gPrev = g[k];
+        }
+        Vec u(N), v(N);
+        u[N - 1] = 1;
+        v[N - 1] = 0;
+        for (std::size_t k = N - 1; k-- > 0;) {
+            u[k] = a[k] * u[k + 1] + g[k];
+            v[k] = a[k] * v[k + 1] + b[k];
+        }
+        const double Z = ((e.r[N - 1] - e.mu[N - 1] * v[N - 2]) - e.lambda[N - 1] * v[0]) /
+                         ((e.mu[N - 1] * u[N - 2] + 2) + e.lambda[N - 1] * u[0]);
+        for (std::size_t k = 0; k + 1 < N; ++k) {
+            M[k] = u[k] * Z + v[k];
+        }
+        M[N - 1] = Z;
+        M[N] = M[0];
+    }
+    Coefficients(e, M, B, C, D);
+    return 0;
+}
+
 int ii25r(const Vec* X, const Vec& Y, Vec& B, Vec& C, Vec& D) {
     const std::size_t n = Y.size();
     B.resize(n < 2 ? 0 : n - 1);

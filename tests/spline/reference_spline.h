@@ -18,6 +18,8 @@ void iis4r(const std::vector<double>* X, const std::vector<double>& Y, const std
 
 // The routines after iis4r, each the plain form of the operations its comment states: every
 // quantity of a pass into a vector of its own, one pass after another.
+int ii24r(const std::vector<double>* X, const std::vector<double>& Y, std::vector<double>& B,
+          std::vector<double>& C, std::vector<double>& D);
 int ii25r(const std::vector<double>* X, const std::vector<double>& Y, std::vector<double>& B,
           std::vector<double>& C, std::vector<double>& D);
 
