@@ -61,4 +61,39 @@ int iis4r(std::span<const double> X, std::span<const double> Y, std::span<const 
 int iis4r(std::span<const double> Y, std::span<const double> B, std::span<const double> C,
           std::span<const double> D, std::span<const double> XL, std::span<double> YL);
 
+// Routines 26 and 27: the first and the second derivative of the spline that a construction built
+// for X and Y at every point of XL, into YL; routine 28: the integrals of that spline between
+// consecutive points of XL, YL[i] from XL[i] to XL[i+1] (XL.size() - 1 values; fewer than two
+// points give nothing to do). A point lies on the last interval whose left node is at most the
+// point; beyond the nodes the outer cubics are extended. Errors and warnings as for iis4r: fewer
+// than two values or B, C, D shorter than n - 1 (code 65) and X unordered or shorter than Y (66),
+// reported before any point is evaluated; points above the last node (2), else below the first
+// (1), reported once after all.
+int ii26r(const std::vector<double>* X, const std::vector<double>& Y, const std::vector<double>& B,
+          const std::vector<double>& C, const std::vector<double>& D, const std::vector<double>& XL,
+          std::vector<double>& YL);
+int ii26r(std::span<const double> X, std::span<const double> Y, std::span<const double> B,
+          std::span<const double> C, std::span<const double> D, std::span<const double> XL,
+          std::span<double> YL);
+int ii26r(std::span<const double> Y, std::span<const double> B, std::span<const double> C,
+          std::span<const double> D, std::span<const double> XL, std::span<double> YL);
+
+int ii27r(const std::vector<double>* X, const std::vector<double>& Y, const std::vector<double>& B,
+          const std::vector<double>& C, const std::vector<double>& D, const std::vector<double>& XL,
+          std::vector<double>& YL);
+int ii27r(std::span<const double> X, std::span<const double> Y, std::span<const double> B,
+          std::span<const double> C, std::span<const double> D, std::span<const double> XL,
+          std::span<double> YL);
+int ii27r(std::span<const double> Y, std::span<const double> B, std::span<const double> C,
+          std::span<const double> D, std::span<const double> XL, std::span<double> YL);
+
+int ii28r(const std::vector<double>* X, const std::vector<double>& Y, const std::vector<double>& B,
+          const std::vector<double>& C, const std::vector<double>& D, const std::vector<double>& XL,
+          std::vector<double>& YL);
+int ii28r(std::span<const double> X, std::span<const double> Y, std::span<const double> B,
+          std::span<const double> C, std::span<const double> D, std::span<const double> XL,
+          std::span<double> YL);
+int ii28r(std::span<const double> Y, std::span<const double> B, std::span<const double> C,
+          std::span<const double> D, std::span<const double> XL, std::span<double> YL);
+
 }  // namespace velmora

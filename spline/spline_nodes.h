@@ -14,6 +14,7 @@ constexpr double kTolerance = 1e-10;
 struct GivenNodes {
     const double* X;
     double At(std::size_t k) const { return X[k]; }
+    DoublePair Pair(std::size_t k) const { return LoadPair(X + k); }
     double Step(std::size_t k) const { return X[k + 1] - X[k]; }
     // The steps h_k and h_(k+1), each the same difference Step gives.
     DoublePair Steps(std::size_t k) const { return LoadPair(X + k + 1) - LoadPair(X + k); }
@@ -22,6 +23,7 @@ struct GivenNodes {
 
 struct UnitNodes {
     static double At(std::size_t k) { return static_cast<double>(k); }
+    static DoublePair Pair(std::size_t k) { return DoublePair{At(k), At(k + 1)}; }
     static double Step(std::size_t) { return 1.0; }
     static DoublePair Steps(std::size_t) { return DoublePair{1.0, 1.0}; }
     static constexpr bool kChecked = false;

@@ -41,7 +41,7 @@ public:
             const bool special = Int(0, 4) == 0;
             x += kind == NodeKind::Coincident && special ? 0.0
                  : kind == NodeKind::Tiny && special     ? Real(0, 2e-10)
-                                                      : Real(0.01, 3);
+                                                         : Real(0.01, 3);
         }
         if (n > 0 && kind == NodeKind::Unordered) {
             X[Index(n)] -= Real(3.1, 10);

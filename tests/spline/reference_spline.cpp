@@ -335,3 +335,126 @@ int ii25r(const Vec* X, const Vec& Y, Vec& B, Vec& C, Vec& D) {
 }
 
 }  // namespace velmora::reference
+
+namespace velmora::reference {
+
+namespace {
+
+// A point's interval: the last j <= n-2 whose offset p - x_j is >= 0 (0 when none), with the
+// flags for points beyond the nodes.
+struct Place {
+    std::size_t j;
+    double u;
+};
+
+struct Flags {
+    bool below = false;
+    bool above = false;
+};
+
+Place PlaceOf(const Vec* X, std::size_t n, double p, Flags& flags) {
+    std::size_t j = 0;
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        if (p - Node(X, k) >= 0) {
+            j = k;
+        }
+    }
+    if (!(p - Node(X, 0) >= 0)) {
+        flags.below = true;
+    }
+    if (p - Node(X, n - 1) > 0) {
+        flags.above = true;
+    }
+    return {j, p - Node(X, j)};
+}
+
+// The checks and reports of the evaluating routines around `each`, which fills YL from the
+// placed points.
+template <class Each>
+int Evaluate(int routine, const Vec* X, const Vec& Y, const Vec& B, const Vec& C, const Vec& D,
+             std::size_t results, Vec& YL, Each each) {
+    if (results == 0) {
+        return 0;
+    }
+    YL.resize(results);
+    const std::size_t n = Y.size();
+    if (n < 2 || B.size() < n - 1 || C.size() < n - 1 || D.size() < n - 1) {
+        ShowLibraryError(65, routine);
+        return 65;
+    }
+    if (X != nullptr) {
+        bool ordered = X->size() >= n;
+        for (std::size_t k = 1; ordered && k < n; ++k) {
+            ordered = (*X)[k] - (*X)[k - 1] >= 0;
+        }
+        if (!ordered) {
+            ShowLibraryError(66, routine);
+            return 66;
+        }
+    }
+    Flags flags;
+    each(n, flags);
+    const int code = flags.above ? 2 : flags.below ? 1 : 0;
+    if (code != 0) {
+        ShowLibraryError(code, routine);
+    }
+    return code;
+}
+
+constexpr double kThird = 1.0 / 3;
+
+double Antiderivative(const Vec& Y, const Vec& B, const Vec& C, const Vec& D, std::size_t j,
+                      double u) {
+    return (((0.25 * D[j] * u + C[j] * kThird) * u + 0.5 * B[j]) * u + Y[j]) * u;
+}
+
+}  // namespace
+
+int ii26r(const Vec* X, const Vec& Y, const Vec& B, const Vec& C, const Vec& D, const Vec& XL,
+          Vec& YL) {
+    return Evaluate(26, X, Y, B, C, D, XL.size(), YL, [&](std::size_t n, Flags& flags) {
+        for (std::size_t i = 0; i < XL.size(); ++i) {
+            const Place at = PlaceOf(X, n, XL[i], flags);
+            YL[i] = (3 * D[at.j] * at.u + 2 * C[at.j]) * at.u + B[at.j];
+        }
+    });
+}
+
+int ii27r(const Vec* X, const Vec& Y, const Vec& B, const Vec& C, const Vec& D, const Vec& XL,
+          Vec& YL) {
+    return Evaluate(27, X, Y, B, C, D, XL.size(), YL, [&](std::size_t n, Flags& flags) {
+        for (std::size_t i = 0; i < XL.size(); ++i) {
+            const Place at = PlaceOf(X, n, XL[i], flags);
+            YL[i] = 6 * D[at.j] * at.u + 2 * C[at.j];
+        }
+    });
+}
+
+int ii28r(const Vec* X, const Vec& Y, const Vec& B, const Vec& C, const Vec& D, const Vec& XL,
+          Vec& YL) {
+    const std::size_t results = XL.size() < 2 ? 0 : XL.size() - 1;
+    return Evaluate(28, X, Y, B, C, D, results, YL, [&](std::size_t n, Flags& flags) {
+        const auto whole = [&](std::size_t k) { return Antiderivative(Y, B, C, D, k, Step(X, k)); };
+        // From a to b on intervals ja < jb: the rest of a's, the whole ones between in two sums
+        // (the 1st, 3rd, ... and the 2nd, 4th, ...), the part of b's.
+        const auto upwards = [&](const Place& a, double Fa, const Place& b, double Fb) {
+            double odd = 0;
+            double even = 0;
+            for (std::size_t k = a.j + 1; k < b.j; ++k) {
+                ((k - a.j) % 2 == 1 ? odd : even) += whole(k);
+            }
+            return ((whole(a.j) - Fa) + (odd + even)) + Fb;
+        };
+        for (std::size_t i = 0; i < results; ++i) {
+            const Place a = PlaceOf(X, n, XL[i], flags);
+            const Place b = PlaceOf(X, n, XL[i + 1], flags);
+            const double Fa = Antiderivative(Y, B, C, D, a.j, a.u);
+            const double Fb = Antiderivative(Y, B, C, D, b.j, b.u);
+            YL[i] = a.j == b.j  ? Fb - Fa
+                    : a.j < b.j ? upwards(a, Fa, b, Fb)
+                                : -upwards(b, Fb, a, Fa);
+        }
+    });
+}
+
+}  // namespace velmora::reference
