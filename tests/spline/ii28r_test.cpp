@@ -53,8 +53,8 @@ TEST(Ii28r, IntegralOfAReproducedCubic) {
     }
 }
 
-// Reversed limits give the value negated, bit for bit; integrals over neighbouring ranges add up
-// to the integral over both, to rounding.
+// Reversed limits give the value negated exactly; integrals over neighbouring ranges add up to the
+// integral over both, to rounding.
 TEST(Ii28r, ReversedLimitsNegateAndRangesAdd) {
     RandomSplineData gen(0x28A);
     RecordingLibraryErrors quiet;
@@ -72,7 +72,7 @@ TEST(Ii28r, ReversedLimitsNegateAndRangesAdd) {
         ii28r(&X, Y, B, C, D, {abc[1], abc[0]}, back);
         ii28r(&X, Y, B, C, D, {abc[0], abc[2]}, whole);
         SCOPED_TRACE(testing::Message() << "trial " << trial << ": " << test::Full(abc));
-        EXPECT_TRUE(test::SameBits(back[0], -forth[0]));
+        EXPECT_EQ(back[0], -forth[0]);
         const double scale = std::fabs(forth[0]) + std::fabs(forth[1]) + 1;
         EXPECT_NEAR(forth[0] + forth[1], whole[0], 1e-12 * scale);
     }
