@@ -92,8 +92,12 @@ private:
 
 // Each point is placed once, and each integral formed from its two ends. Points strictly inside
 // the previous point's interval, the common case for a dense increasing grid, need neither the
-// walk nor anything but F_j(u_(i+1)) - F_j(u_i): they go two at a time, each lane rounded as the
-// scalar evaluation would be, until a point leaves the interval.
+// walk nor anything but F_j(u_(i+1)) - F_j(u_i): they go four, then two at a time, each lane
+// rounded as the scalar evaluation would be, until a point leaves the interval. A point on the
+// interval's right node with the next node beyond it, as a grid through the nodes puts every
+// node, lies on the next interval at u = 0 without the walk; and into the next interval the
+// integral is the rest of this one plus the part of that one, the sum the general case forms
+// with no whole interval between.
 template <class Nodes>
 RangeFlags Integrate(const Nodes& x, const Pieces& s, std::size_t n, const double* XL,
                      std::size_t m, double* YL) {
@@ -102,20 +106,20 @@ RangeFlags Integrate(const Nodes& x, const Pieces& s, std::size_t n, const doubl
     RangeFlags flags;
     std::size_t j = 0;
     const double u0 = Locate(x, n, XL[0], j, flags);
-    Placed previous{j, On(s, j)(u0)};
+    Antiderivative<double> F = On(s, j);
+    double fPrevious = F(u0);
     std::size_t i = 1;
     const DoublePair zero = {0.0, 0.0};
     while (i < m) {
-        // The walk's interval is the previous point's; fLast holds its F in the second lane.
         const double left = x.At(j);
         const double right = x.At(j + 1);
-        const Antiderivative<double> F = On(s, j);
         const DoublePair left2 = {left, left};
         const DoublePair right2 = {right, right};
         const auto inside = [&](DoublePair p, DoublePair u) {
             return Less(zero, u) & Less(p, right2);
         };
-        DoublePair fLast = {previous.F, previous.F};
+        // The last point's F in the second lane.
+        DoublePair fLast = {fPrevious, fPrevious};
         while (i + 3 < m) {
             const DoublePair p0 = LoadPair(XL + i);
             const DoublePair p1 = LoadPair(XL + i + 2);
@@ -142,14 +146,31 @@ RangeFlags Integrate(const Nodes& x, const Pieces& s, std::size_t n, const doubl
             fLast = f;
             i += 2;
         }
-        previous.F = fLast[1];
+        fPrevious = fLast[1];
         if (i == m) {
             break;
         }
-        const double u = Locate(x, n, XL[i], j, flags);
-        const Placed here{j, On(s, j)(u)};
-        YL[i - 1] = integrals.Between(previous, here);
-        previous = here;
+        const std::size_t jPrevious = j;
+        const double p = XL[i];
+        double u;
+        if (p == right && j + 2 < n && p < x.At(j + 2)) {
+            ++j;
+            u = p - right;
+        } else {
+            u = Locate(x, n, p, j, flags);
+        }
+        double f;
+        if (j == jPrevious) {
+            f = F(u);
+            YL[i - 1] = f - fPrevious;
+        } else {
+            const Antiderivative<double> G = On(s, j);
+            f = G(u);
+            YL[i - 1] = j == jPrevious + 1 ? ((F(x.Step(jPrevious)) - fPrevious) + 0.0) + f
+                                           : integrals.Between({jPrevious, fPrevious}, {j, f});
+            F = G;
+        }
+        fPrevious = f;
         ++i;
     }
     return flags;
