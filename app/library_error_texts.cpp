@@ -36,6 +36,15 @@ constexpr std::array<const char*, 8> kShared = {
         " N  6 - The given number LY is greater than or equal to NY, or less than 1.\n"),
 };
 
+// The warnings of the evaluating routines about points beyond the nodes.
+constexpr const char* kBelowFirst = VELMORA_TRANSLATE_NOOP(
+    "LibraryError",
+    "One or more of the given points on the X axis are less than the first element of array X.\n");
+constexpr const char* kAboveLast =
+    VELMORA_TRANSLATE_NOOP("LibraryError",
+                           "One or more of the given points on the X axis are greater than the "
+                           "last element of array X.\n");
+
 struct CodeMessage {
     int code;
     const char* message;
@@ -49,7 +58,7 @@ struct RoutineMessages {
     std::array<CodeMessage, 8> codes;
 };
 
-constexpr std::array<RoutineMessages, 12> kRoutines = {{
+constexpr std::array<RoutineMessages, 17> kRoutines = {{
     {1,
      VELMORA_TRANSLATE_NOOP(
          "LibraryError",
@@ -60,16 +69,7 @@ constexpr std::array<RoutineMessages, 12> kRoutines = {{
                             "iis2r\nTHE GIVEN POINT DOES NOT LIE INSIDE THE NON-UNIFORM GRID.\n"),
      {}},
     {3, "iis3r\n", {{{65, kShared[0]}, {66, kShared[1]}}}},
-    {4,
-     "iis4r\n",
-     {{{1, VELMORA_TRANSLATE_NOOP("LibraryError",
-                                  "One or more of the given points on the X axis are less than "
-                                  "the first element of array X.\n")},
-       {2, VELMORA_TRANSLATE_NOOP("LibraryError",
-                                  "One or more of the given points on the X axis are greater than "
-                                  "the last element of array X.\n")},
-       {65, kShared[0]},
-       {66, kShared[1]}}}},
+    {4, "iis4r\n", {{{1, kBelowFirst}, {2, kAboveLast}, {65, kShared[0]}, {66, kShared[1]}}}},
     {5,
      "iis5r",
      {{{1, VELMORA_TRANSLATE_NOOP("LibraryError",
@@ -138,6 +138,17 @@ constexpr std::array<RoutineMessages, 12> kRoutines = {{
                                    "POINT X.\n")},
        {66, VELMORA_TRANSLATE_NOOP("LibraryError",
                                    " N  2 - THE NUMBER OF GRID NODES IS LESS THAN 2*NN+1.\n")}}}},
+    {24,
+     "ii24r\n",
+     {{{65, kShared[0]},
+       {66, kShared[1]},
+       {67, VELMORA_TRANSLATE_NOOP(
+                "LibraryError",
+                " N  3 - The first and the last elements of vector Y do not coincide.\n")}}}},
+    {25, "ii25r\n", {{{65, kShared[0]}, {66, kShared[1]}}}},
+    {26, "ii26r\n", {{{1, kBelowFirst}, {2, kAboveLast}, {65, kShared[0]}, {66, kShared[1]}}}},
+    {27, "ii27r\n", {{{1, kBelowFirst}, {2, kAboveLast}, {65, kShared[0]}, {66, kShared[1]}}}},
+    {28, "ii28r\n", {{{1, kBelowFirst}, {2, kAboveLast}, {65, kShared[0]}, {66, kShared[1]}}}},
 }};
 
 }  // namespace

@@ -9,10 +9,10 @@ namespace velmora {
 
 namespace {
 
-// Routine numbers and codes the library's texts depend on: the routines 1 to 22 with one number
+// Routine numbers and codes the library's texts depend on: the routines 1 to 28 with one number
 // beyond each end, and the codes of its messages (1, 2, 65 to 70) with one that none lists (0).
 constexpr int kFirstRoutine = 0;
-constexpr int kLastRoutine = 23;
+constexpr int kLastRoutine = 29;
 constexpr int kCodes[] = {0, 1, 2, 65, 66, 67, 68, 69, 70};
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/focus_return.h"
 #include "app/language_settings.h"
 #include "app/language_switch.h"
+#include "app/library_error_box.h"
 #include "app/main_frame.h"
 #include "app/qt_dialog_translation.h"
 #include "app/user_spline_commands.h"
@@ -37,6 +38,8 @@ CSplineDemoApp::CSplineDemoApp(int& argc, char** argv) : QApplication(argc, argv
     setApplicationName(QString::fromUtf8(LoadResString(AFX_IDS_APP_TITLE)));
     setApplicationDisplayName(QString::fromUtf8(LoadResString(AFX_IDS_APP_TITLE)));
     setDesktopFileName(QStringLiteral("velmora"));
+    // The spline library's errors reach the user in the program's message box.
+    InstallLibraryErrorBox();
 }
 
 CSplineDemoApp::~CSplineDemoApp() {

@@ -140,6 +140,25 @@ def print_goals(binaries):
         row(f"`iis4r` ÷ the memory floor, n = {n:,}, cold",
             over_rounds(spline, ratio(f"iis4r/cold/{n}", f"stream_floor/cold/{n}")), "", None)
 
+    # bench_spline_routines: the routines after iis4r beside iis3r, iis4r and GSL, same names.
+    routines = binaries.get("bench_spline_routines", [])
+    for n in (1000, 100000):
+        for ours in ("ii24r", "ii25r"):
+            row(f"`{ours}` ÷ `iis3r` per node, n = {n:,}, warm",
+                over_rounds(routines, ratio(f"{ours}/warm/{n}", f"iis3r/warm/{n}")), "≤ 2", 2)
+        row(f"`ii24r` ÷ GSL `cspline_periodic`, n = {n:,}, warm",
+            over_rounds(routines, ratio(f"ii24r/warm/{n}", f"gsl_cspline_periodic/warm/{n}")),
+            "", None)
+        for ours, peer in (("ii26r", "gsl_eval_deriv"), ("ii27r", "gsl_eval_deriv2"),
+                           ("ii28r", "gsl_eval_integ")):
+            row(f"`{ours}` ÷ `iis4r` per point, n = {n:,}, warm",
+                over_rounds(routines, ratio(f"{ours}/warm/{n}", f"iis4r/warm/{n}")), "≤ 1.2", 1.2)
+            row(f"`{ours}` ÷ GSL `{peer}`, n = {n:,}, warm",
+                over_rounds(routines, ratio(f"{ours}/warm/{n}", f"{peer}/warm/{n}")), "", None)
+        row(f"`ii28r` over all nodes ÷ GSL `eval_integ`, n = {n:,}, warm",
+            over_rounds(routines, ratio(f"ii28r_whole/warm/{n}",
+                                        f"gsl_eval_integ_whole/warm/{n}")), "", None)
+
     explore = binaries.get("explore_bench_explore", [])
     for scene, label in (("Task1", "Task 1"), ("Million", "a curve of 10⁶ points")):
         row(f"readout per move ÷ render, {label}",

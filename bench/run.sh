@@ -49,6 +49,7 @@ cmake --build "$BUILD" --parallel "${VELMORA_BENCH_JOBS:-4}" >/dev/null
 # The benchmark binaries; a missing one is skipped with a note.
 declare -A BINARIES=(
     [bench_spline]=bench/spline/bench_spline
+    [bench_spline_routines]=bench/spline/bench_spline_routines
     [bench_render]=bench/render/bench_render
     [bench_window]=bench/window/bench_window
     [startup_bench]=bench/app/startup_bench

@@ -12,8 +12,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libx11-
 # What the tests and benchmarks add (test.sh): the test and benchmark libraries, the X server and
 # tools of the end-to-end tests and a window manager for them, the validators of the installation
 # and the package (devscripts for hardening-check), the locale sources the tests compile a locale
-# with a decimal comma from.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgsl-dev pkg-config
+# with a decimal comma from, and SciPy, the peer of the spline routines' test.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgsl-dev pkg-config python3-scipy
     xvfb xauth xdotool imagemagick x11-utils poppler-utils openbox
     desktop-file-utils appstream man-db dpkg-dev file fakeroot lintian devscripts locales)
 # The fuzz targets of the reliability stage (test.sh without --quick).

@@ -7,7 +7,11 @@
 # Any sanitizer report, test failure or fuzzer crash fails the run.
 #
 # Environment:
-#   VELMORA_FUZZ_SECONDS   time per fuzz target (default 30)
+#   VELMORA_FUZZ_SECONDS   time per fuzz target (default 30, less when that would make the fuzz
+#                          runs take longer than VELMORA_FUZZ_TOTAL_SECONDS)
+#   VELMORA_FUZZ_TOTAL_SECONDS  what the fuzz runs may take together when VELMORA_FUZZ_SECONDS
+#                          is not given (default 120): the targets run JOBS at a time, so each
+#                          gets this divided by the number of rounds, 30 s at most, 10 s at least
 #   VELMORA_JOBS           parallel build and test jobs (default: the number of cores)
 #   VELMORA_ASAN_EXCLUDE   ctest regex of tests left out under the sanitizers (default: none;
 #                          the end-to-end and random-input tests run the sanitizer build of the
@@ -17,7 +21,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-FUZZ_SECONDS=${VELMORA_FUZZ_SECONDS:-30}
+FUZZ_TOTAL_SECONDS=${VELMORA_FUZZ_TOTAL_SECONDS:-120}
 JOBS=${VELMORA_JOBS:-$(nproc)}
 ASAN_EXCLUDE=${VELMORA_ASAN_EXCLUDE-}
 ASAN_DIR="$VELMORA_ROOT/build-asan"
@@ -91,7 +95,15 @@ run_fuzzer() {
         "$dir/corpus" >"$dir/log" 2>&1
 }
 
-stage "each fuzz target for ${FUZZ_SECONDS} s, $JOBS at a time"
+rounds=$(((${#targets[@]} + JOBS - 1) / JOBS))
+if [ -n "${VELMORA_FUZZ_SECONDS:-}" ]; then
+    FUZZ_SECONDS=$VELMORA_FUZZ_SECONDS
+else
+    FUZZ_SECONDS=$((FUZZ_TOTAL_SECONDS / rounds))
+    [ "$FUZZ_SECONDS" -gt 30 ] && FUZZ_SECONDS=30
+    [ "$FUZZ_SECONDS" -lt 10 ] && FUZZ_SECONDS=10
+fi
+stage "each of the ${#targets[@]} fuzz targets for ${FUZZ_SECONDS} s, $JOBS at a time ($rounds rounds)"
 pids=()
 names=()
 failed=()

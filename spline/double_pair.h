@@ -36,10 +36,20 @@ inline LaneMask Less(DoublePair a, DoublePair b) {
     return std::bit_cast<LaneMask>(_mm_cmplt_pd(a, b));
 }
 
+// a >= b lane by lane (cmpgepd; false where either is not a number).
+inline LaneMask NotLess(DoublePair a, DoublePair b) {
+    return std::bit_cast<LaneMask>(_mm_cmpge_pd(a, b));
+}
+
 // The mask as two bits, lane 0 lowest: one movmskpd, where testing the lanes one by one would move
 // each to an integer register.
 inline unsigned LaneBits(LaneMask mask) {
     return static_cast<unsigned>(_mm_movemask_pd(std::bit_cast<__m128d>(mask)));
+}
+
+// {a[1], b[0]}: the pair that straddles two neighbouring pairs (one shufpd).
+inline DoublePair Straddle(DoublePair a, DoublePair b) {
+    return _mm_shuffle_pd(a, b, 1);
 }
 
 // v where the mask holds, +0.0 elsewhere.

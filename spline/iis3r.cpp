@@ -1,9 +1,11 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <span>
 
-#include "spline/double_pair.h"
 #include "spline/library_error.h"
+#include "spline/moment_sweep.h"
+#include "spline/routine_report.h"
 #include "spline/spline.h"
 #include "spline/spline_nodes.h"
 
@@ -11,15 +13,13 @@ namespace velmora {
 
 namespace {
 
-using spline_detail::Abs;
-using spline_detail::DoublePair;
+using spline_detail::BackSubstitute;
+using spline_detail::ForwardRows;
 using spline_detail::GivenNodes;
-using spline_detail::Keep;
 using spline_detail::kTolerance;
-using spline_detail::LaneMask;
-using spline_detail::Less;
-using spline_detail::LoadPair;
-using spline_detail::StorePair;
+using spline_detail::Reported;
+using spline_detail::StoreInterval;
+using spline_detail::Sweep;
 using spline_detail::UnitNodes;
 
 constexpr int kRoutine = 3;
@@ -58,40 +58,6 @@ bool FormInteriorEquations(const Nodes& x, const double* Y, std::size_t n, doubl
     return true;
 }
 
-// One step of the elimination for interior node k, from its equation (lambda, mu, r).
-struct Sweep {
-    double alpha;
-    double beta;
-
-    void Eliminate(double lambda, double mu, double r) {
-        const double p = mu * alpha + 2;
-        alpha = -lambda / p;
-        beta = (r - beta * mu) / p;
-    }
-};
-
-// Forms the interior equations of nodes k and k+1 together: their steps, quotients Delta / h,
-// lambda and r are independent of the sweep, so their divisions go two at a time. hPrev and qPrev
-// belong to node k-1 on entry and to node k+1 on return.
-template <class Nodes>
-struct EquationPair {
-    DoublePair h, q, lambda, mu, r;
-
-    EquationPair(const Nodes& x, const double* Y, std::size_t k, double hPrev, double qPrev)
-        : h(x.Steps(k)), q((LoadPair(Y + k + 1) - LoadPair(Y + k)) / h) {
-        const DoublePair tolerance = {kTolerance, kTolerance};
-        const DoublePair hBefore = {hPrev, h[0]};
-        const DoublePair qBefore = {qPrev, q[0]};
-        const DoublePair s = hBefore + h;
-        const LaneMask sUsable = Less(tolerance, Abs(s));
-        lambda = Keep(sUsable, h / s);
-        mu = 1 - lambda;
-        r = Keep(sUsable & Less(tolerance, Abs(h)) & Less(tolerance, Abs(hBefore)),
-                 (q - qBefore) * 6 / s);
-    }
-    bool Ordered() const { return h[0] >= 0 && h[1] >= 0; }
-};
-
 // Forms the interior equations and eliminates forward in one pass, then substitutes back. Returns
 // false, having written nothing at the failing step and beyond nor at node 0, when a step is not
 // >= 0; the caller then replays the stated order to leave the stated state.
@@ -110,99 +76,42 @@ bool Solve(const Nodes& x, const double* Y, std::size_t n, const std::array<doub
     double qPrev = q0;
     Sweep sweep{-0.5 * E[0], 0.5 * E[1]};
     const Sweep start = sweep;
-    std::size_t k = 1;
-    // The sweep's own divisions form the chain that bounds this pass; the equations' divisions
-    // fill the divider's free slots beside it.
-    for (; k + 2 < n; k += 2) {
-        const EquationPair<Nodes> eq(x, Y, k, hPrev, qPrev);
-        if (Nodes::kChecked && !eq.Ordered()) {
-            return false;
-        }
-        sweep.Eliminate(eq.lambda[0], eq.mu[0], eq.r[0]);
-        B[k] = sweep.alpha;
-        C[k] = sweep.beta;
-        sweep.Eliminate(eq.lambda[1], eq.mu[1], eq.r[1]);
-        B[k + 1] = sweep.alpha;
-        C[k + 1] = sweep.beta;
-        StorePair(D + k, eq.q);
-        hPrev = eq.h[1];
-        qPrev = eq.q[1];
+    if (!ForwardRows(x, Y, 1, n - 1, hPrev, qPrev, sweep, B, C, D)) {
+        return false;
     }
-    if (k + 1 < n) {
-        const double h = x.Step(k);
-        if (Nodes::kChecked && !(h >= 0)) {
-            return false;
-        }
-        const double s = hPrev + h;
-        const bool hUsable = std::fabs(h) > kTolerance;
-        const double q = hUsable ? (Y[k + 1] - Y[k]) / h : 0;
-        double lambda = 0;
-        double r = 0;
-        if (std::fabs(s) > kTolerance) {
-            lambda = h / s;
-            if (hUsable && std::fabs(hPrev) > kTolerance) {
-                r = (q - qPrev) * 6 / s;
-            }
-        }
-        sweep.Eliminate(lambda, 1 - lambda, r);
-        B[k] = sweep.alpha;
-        C[k] = sweep.beta;
-        D[k] = q;
-    }
-    double mNext = (E[3] - E[2] * sweep.beta) / (E[2] * sweep.alpha + 2);
-    // Nodes k-2 and k-1 together: the chain M_k = alpha_k M_(k+1) + beta_k stays scalar, the
-    // coefficients of both intervals, with their divisions, are formed as a pair.
-    const DoublePair tolerance = {kTolerance, kTolerance};
-    for (k = n - 1; k >= 3; k -= 2) {
-        const double m1 = B[k - 1] * mNext + C[k - 1];
-        const double m0 = B[k - 2] * m1 + C[k - 2];
-        const DoublePair m = {m0, m1};
-        const DoublePair next = {m1, mNext};
-        const DoublePair h = x.Steps(k - 2);
-        const DoublePair q = LoadPair(D + k - 2);
-        const LaneMask hUsable = Less(tolerance, Abs(h));
-        const DoublePair c = 0.5 * m;
-        const DoublePair d = Keep(hUsable, (next - m) / (6 * h));
-        StorePair(C + k - 2, c);
-        StorePair(D + k - 2, d);
-        StorePair(B + k - 2, Keep(hUsable, q - h * (h * d + c)));
-        mNext = m0;
-    }
-    if (k == 2) {
-        const double m = B[1] * mNext + C[1];
-        const double h = x.Step(1);
-        const double q = D[1];
-        C[1] = 0.5 * m;
-        if (std::fabs(h) > kTolerance) {
-            D[1] = (mNext - m) / (6 * h);
-            B[1] = q - h * (h * D[1] + C[1]);
-        } else {
-            B[1] = 0;
-            D[1] = 0;
-        }
-        mNext = m;
-    }
-    const double m0 = start.alpha * mNext + start.beta;
-    const double h0 = x.Step(0);
-    C[0] = 0.5 * m0;
-    if (std::fabs(h0) > kTolerance) {
-        D[0] = (mNext - m0) / (6 * h0);
-        B[0] = q0 - h0 * (h0 * D[0] + C[0]);
-    } else {
-        B[0] = 0;
-        D[0] = 0;
-    }
+    const double mLast = (E[3] - E[2] * sweep.beta) / (E[2] * sweep.alpha + 2);
+    const double m1 = BackSubstitute(x, n - 1, mLast, B, C, D).m1;
+    StoreInterval(0, x.Step(0), q0, start.alpha * m1 + start.beta, m1, B, C, D);
     return true;
 }
 
-template <class Nodes>
-void Build(const Nodes& x, const std::vector<double>& Y, const std::array<double, 4>& E,
-           std::vector<double>& B, std::vector<double>& C, std::vector<double>& D) {
+// Builds the spline of n >= 2 nodes into outputs of at least n - 1 elements; returns the code
+// reported, 0 when none.
+int Build(const double* X, const double* Y, std::size_t n, const std::array<double, 4>& E,
+          double* B, double* C, double* D) {
+    const auto build = [&](const auto& x) {
+        if (Solve(x, Y, n, E, B, C, D)) {
+            return 0;
+        }
+        FormInteriorEquations(x, Y, n, B, C, D);
+        return Reported(kUnorderedNodes, kRoutine);
+    };
+    return X != nullptr ? build(GivenNodes{X}) : build(UnitNodes{});
+}
+
+// The checks of the span forms, which cannot resize: outputs too short for the intervals count as
+// too few nodes, as coefficients too short do for iis4r.
+int BuildSpans(const std::span<const double>* X, std::span<const double> Y,
+               const std::array<double, 4>& E, std::span<double> B, std::span<double> C,
+               std::span<double> D) {
     const std::size_t n = Y.size();
-    if (!Solve(x, Y.data(), n, E, B.data(), C.data(), D.data())) {
-        FormInteriorEquations(x, Y.data(), n, B.data(), C.data(), D.data());
-        ShowLibraryError(kUnorderedNodes, kRoutine);
+    if (n < 2 || B.size() < n - 1 || C.size() < n - 1 || D.size() < n - 1) {
+        return Reported(kTooFewNodes, kRoutine);
     }
+    if (X != nullptr && X->size() < n) {
+        return Reported(kUnorderedNodes, kRoutine);
+    }
+    return Build(X != nullptr ? X->data() : nullptr, Y.data(), n, E, B.data(), C.data(), D.data());
 }
 
 }  // namespace
@@ -234,11 +143,17 @@ void iis3r(const std::vector<double>* X, const std::vector<double>& Y,
         ShowLibraryError(kUnorderedNodes, kRoutine);
         return;
     }
-    if (X != nullptr) {
-        Build(GivenNodes{X->data()}, Y, E, B, C, D);
-    } else {
-        Build(UnitNodes{}, Y, E, B, C, D);
-    }
+    Build(X != nullptr ? X->data() : nullptr, Y.data(), n, E, B.data(), C.data(), D.data());
+}
+
+int iis3r(std::span<const double> X, std::span<const double> Y, const std::array<double, 4>& E,
+          std::span<double> B, std::span<double> C, std::span<double> D) {
+    return BuildSpans(&X, Y, E, B, C, D);
+}
+
+int iis3r(std::span<const double> Y, const std::array<double, 4>& E, std::span<double> B,
+          std::span<double> C, std::span<double> D) {
+    return BuildSpans(nullptr, Y, E, B, C, D);
 }
 
 }  // namespace velmora

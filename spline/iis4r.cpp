@@ -1,7 +1,9 @@
 #include <cstddef>
+#include <span>
 
 #include "spline/double_pair.h"
 #include "spline/library_error.h"
+#include "spline/routine_report.h"
 #include "spline/spline.h"
 #include "spline/spline_nodes.h"
 
@@ -14,6 +16,8 @@ using spline_detail::GivenNodes;
 using spline_detail::LaneBits;
 using spline_detail::Less;
 using spline_detail::LoadPair;
+using spline_detail::Ordered;
+using spline_detail::Reported;
 using spline_detail::StorePair;
 using spline_detail::UnitNodes;
 
@@ -150,14 +154,48 @@ RangeFlags Evaluate(const Nodes& x, const Coefficients& s, std::size_t n, const 
     return flags;
 }
 
-template <class Nodes>
-bool Ordered(const Nodes& x, std::size_t n) {
-    for (std::size_t k = 1; k < n; ++k) {
-        if (!(x.Step(k - 1) >= 0)) {
-            return false;
+// Evaluates m >= 1 points of n >= 2 nodes whose coefficients cover n - 1 intervals, X when given
+// holding n nodes; returns the code reported, 0 when none.
+int EvaluateChecked(const double* X, const Coefficients& s, std::size_t n, const double* XL,
+                    std::size_t m, double* YL) {
+    RangeFlags flags;
+    if (X != nullptr) {
+        const GivenNodes x{X};
+        if (!Ordered(x, n)) {
+            return Reported(kUnorderedNodes, kRoutine);
         }
+        flags = Evaluate(x, s, n, XL, m, YL);
+    } else {
+        flags = Evaluate(UnitNodes{}, s, n, XL, m, YL);
     }
-    return true;
+    if (flags.above) {
+        return Reported(kAboveLastNode, kRoutine);
+    }
+    if (flags.below) {
+        return Reported(kBelowFirstNode, kRoutine);
+    }
+    return 0;
+}
+
+// The checks of the vector and span forms, after the vector form has sized YL: coefficients for
+// fewer intervals than the nodes have, or fewer values than points, would be read or written
+// beyond their end; nodes missing from X likewise, which counts as unordered.
+int EvaluateSpans(const std::span<const double>* X, std::span<const double> Y,
+                  std::span<const double> B, std::span<const double> C, std::span<const double> D,
+                  std::span<const double> XL, std::span<double> YL) {
+    const std::size_t m = XL.size();
+    if (m == 0) {
+        return 0;
+    }
+    const std::size_t n = Y.size();
+    if (YL.size() < m || n < 2 || B.size() < n - 1 || C.size() < n - 1 || D.size() < n - 1) {
+        return Reported(kTooFewNodes, kRoutine);
+    }
+    if (X != nullptr && X->size() < n) {
+        return Reported(kUnorderedNodes, kRoutine);
+    }
+    const Coefficients s{Y.data(), B.data(), C.data(), D.data()};
+    return EvaluateChecked(X != nullptr ? X->data() : nullptr, s, n, XL.data(), m, YL.data());
 }
 
 }  // namespace
@@ -169,34 +207,24 @@ bool Ordered(const Nodes& x, std::size_t n) {
 void iis4r(const std::vector<double>* X, const std::vector<double>& Y, const std::vector<double>& B,
            const std::vector<double>& C, const std::vector<double>& D,
            const std::vector<double>& XL, std::vector<double>& YL) {
-    const std::size_t m = XL.size();
-    if (m == 0) {
+    if (XL.empty()) {
         return;
     }
-    YL.resize(m);
-    const std::size_t n = Y.size();
-    // Coefficients for fewer intervals than the nodes have would be read beyond their end.
-    if (n < 2 || B.size() < n - 1 || C.size() < n - 1 || D.size() < n - 1) {
-        ShowLibraryError(kTooFewNodes, kRoutine);
-        return;
-    }
-    const Coefficients s{Y.data(), B.data(), C.data(), D.data()};
-    RangeFlags flags;
-    if (X != nullptr) {
-        const GivenNodes x{X->data()};
-        if (X->size() < n || !Ordered(x, n)) {
-            ShowLibraryError(kUnorderedNodes, kRoutine);
-            return;
-        }
-        flags = Evaluate(x, s, n, XL.data(), m, YL.data());
-    } else {
-        flags = Evaluate(UnitNodes{}, s, n, XL.data(), m, YL.data());
-    }
-    if (flags.above) {
-        ShowLibraryError(kAboveLastNode, kRoutine);
-    } else if (flags.below) {
-        ShowLibraryError(kBelowFirstNode, kRoutine);
-    }
+    YL.resize(XL.size());
+    const std::span<const double> given =
+        X != nullptr ? std::span<const double>(*X) : std::span<const double>();
+    EvaluateSpans(X != nullptr ? &given : nullptr, Y, B, C, D, XL, YL);
+}
+
+int iis4r(std::span<const double> X, std::span<const double> Y, std::span<const double> B,
+          std::span<const double> C, std::span<const double> D, std::span<const double> XL,
+          std::span<double> YL) {
+    return EvaluateSpans(&X, Y, B, C, D, XL, YL);
+}
+
+int iis4r(std::span<const double> Y, std::span<const double> B, std::span<const double> C,
+          std::span<const double> D, std::span<const double> XL, std::span<double> YL) {
+    return EvaluateSpans(nullptr, Y, B, C, D, XL, YL);
 }
 
 }  // namespace velmora

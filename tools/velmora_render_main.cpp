@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/language_switch.h"
+#include "app/library_error_box.h"
 #include "app/library_error_translation.h"
 #include "taskcharts/task_texts.h"
 #include "taskcharts/task_charts.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     }
     const bool pixels = format == PictureFile::Format::Png || format == PictureFile::Format::Image;
 
+    InstallLibraryErrorBox();
     const TaskPicture::Surface surface =
         pixels ? TaskPicture::Surface::Pixels : TaskPicture::Surface::None;
     // The chart refers to the data, the plot and the legends: they outlive the picture.

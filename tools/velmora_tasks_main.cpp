@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/library_error_box.h"
 #include "app/library_error_translation.h"
 #include "platform/message_box.h"
 #include "tools/number_writer.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
         return Finish();
     }
     // The library's messages (points outside the nodes) go to standard error, after the name.
+    InstallLibraryErrorBox();
     SetMessageBoxSink(
         [](const std::string& text) { std::fprintf(stderr, "velmora-tasks:%s\n", text.c_str()); });
     const LibraryErrorTranslation libraryErrors([&] { return options.language; });

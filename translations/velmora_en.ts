@@ -265,6 +265,12 @@ N  1 - AT LEAST TWO GRID NODES COINCIDE.
         <translation> N  2 - THE NUMBER OF GRID NODES IS LESS THAN 2*NN+1.
 </translation>
     </message>
+    <message>
+        <source> N  3 - The first and the last elements of vector Y do not coincide.
+</source>
+        <translation> N  3 - The first and the last elements of vector Y do not coincide.
+</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

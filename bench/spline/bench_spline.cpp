@@ -35,9 +35,9 @@
 #include <benchmark/benchmark.h>
 
 #include "cold_start.h"
-#include "platform/message_box.h"
 #include "ratio_reporter.h"
 #include "reference_spline.h"
+#include "spline/library_error.h"
 #include "spline/spline.h"
 #include "spline_dataset.h"
 #include "sweep_floor.h"
@@ -107,7 +107,11 @@ void BuildFloor(benchmark::State& state, std::size_t n) {
     }
 }
 
-template <class Routine3>
+// The vector forms, which the span overloads would otherwise make ambiguous.
+using Routine3 = void (*)(const Vec*, const Vec&, const std::array<double, 4>&, Vec&, Vec&, Vec&);
+using Routine4 = void (*)(const Vec*, const Vec&, const Vec&, const Vec&, const Vec&, const Vec&,
+                          Vec&);
+
 void BuildCold(benchmark::State& state, std::size_t n, Routine3 routine) {
     SplineDataset& d = DatasetFor(n);
     for (auto _ : state) {
@@ -190,7 +194,6 @@ void EvalFloor(benchmark::State& state, std::size_t n) {
     }
 }
 
-template <class Routine4>
 void EvalCold(benchmark::State& state, std::size_t n, Routine4 routine) {
     SplineDataset& d = DatasetFor(n);
     for (auto _ : state) {
@@ -296,7 +299,7 @@ void Register(RatioReporter& reporter, const Defaults& defaults, const char* nam
 }  // namespace
 
 int main(int argc, char** argv) {
-    velmora::SetMessageBoxSink([](const std::string&) {});
+    velmora::SetLibraryErrorHandler([](const velmora::LibraryError&) {});
     // gsl_spline_init allocates and frees its tridiagonal workspace on every call; served by
     // fresh mmap pages each time, those blocks would double GSL's warm time with page faults.
     // Keeping freed memory in the heap measures the peer at its best; the cold benchmarks hand

@@ -19,6 +19,7 @@
 
 #include "app/about_box.h"
 #include "app/language_switch.h"
+#include "app/library_error_box.h"
 #include "app/library_error_texts.h"
 #include "app/library_error_translation.h"
 #include "app/main_frame.h"
@@ -182,7 +183,7 @@ TEST_F(EnglishTextsTest, StartedInEnglishNoTextHoldsACyrillicLetter) {
     for (int i = 0; i <= Chart::kMaxArrays; ++i) {
         crowded.AddArray(nullptr, &frame->taskData.y0, nullptr, 0, 1, nullptr, 0, 0);
     }
-    for (int routine = 0; routine <= 23; ++routine) {
+    for (int routine = 0; routine <= 28; ++routine) {
         for (const int code : {0, 1, 2, 65, 66, 67, 68, 69, 70}) {
             ShowLibraryError(code, routine);
         }
@@ -190,7 +191,7 @@ TEST_F(EnglishTextsTest, StartedInEnglishNoTextHoldsACyrillicLetter) {
     frame->MdiArea()->setActiveSubWindow(SubOf(frame->pChart[0]));
     EXPECT_FALSE(frame->ExportPicture("/nonexistent-folder/picture.png"));
     const std::vector<std::string>& said = messages->Texts();
-    ASSERT_GE(said.size(), 5u + 24u * 9u);
+    ASSERT_GE(said.size(), 5u + 29u * 9u);
     EXPECT_EQ(said[0],
               "Zoom in - left mouse click,\nzoom out - left click with 'Ctrl' held down,\ndrag - "
               "with the right mouse button held down.");
@@ -288,6 +289,8 @@ TEST_F(EnglishTextsTest, SwitchingRedrawsTheOpenChartsAtOnce) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The library's reports reach the message box, as in the program.
+    velmora::InstallLibraryErrorBox();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

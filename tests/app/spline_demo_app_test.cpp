@@ -24,6 +24,7 @@
 #include "app/main_frame.h"
 #include "app/spline_demo_app.h"
 #include "platform/recording_message_box.h"
+#include "spline/library_error.h"
 
 namespace velmora {
 namespace {
@@ -200,6 +201,13 @@ TEST(SplineDemoAppTest, PrintSetupRunsThePlatformDialogOnTheApplicationsPrinter)
     EXPECT_TRUE(seen.landscapeChecked);
     EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(app->MainFrame()->MdiArea()->subWindowList().size(), 5);
+}
+
+// The application shows the spline library's errors in its message box, with the library's text.
+TEST(SplineDemoAppTest, ShowsTheLibrarysErrorsInItsMessageBox) {
+    messages->Clear();
+    ShowLibraryError(66, 4);
+    EXPECT_EQ(messages->Texts(), std::vector<std::string>{LibraryErrorText(66, 4)});
 }
 
 TEST(SplineDemoAppTest, AboutRunsTheAboutBoxModally) {

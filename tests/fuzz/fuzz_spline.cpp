@@ -13,143 +13,25 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
 #include "spline/library_error.h"
 #include "spline/spline.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/spline_fuzz_input.h"
 
 namespace velmora::fuzz {
 namespace {
 
 constexpr std::size_t kMaxNodes = 40;
 constexpr std::size_t kMaxPoints = 64;
-constexpr std::size_t kMaxPriorSize = 50;
-constexpr double kSentinel = 12345.0;
-// Elements a vector may have beyond those the routines need.
-constexpr std::size_t kMaxExtra = 3;
 // The routines' numbers and codes: too few nodes (or coefficients), X unordered or too short.
 constexpr int kIis3r = 3;
 constexpr int kIis4r = 4;
 constexpr int kTooFew = 65;
 constexpr int kUnordered = 66;
 
-struct Messages {
-    int count = 0;
-    std::string last;
-};
-
-Messages& Recorded() {
-    static Messages messages;
-    return messages;
-}
-
-void InstallSink() {
-    static const bool installed = [] {
-        SetMessageBoxSink([](const std::string& text) {
-            ++Recorded().count;
-            Recorded().last = text;
-        });
-        return true;
-    }();
-    (void)installed;
-}
-
-enum class Abscissas { Absent, Increasing, Arbitrary };
-
-// A vector's length: mostly the one the routines need (`needed` plus a few the caller may add),
-// otherwise any length from 0 to needed + kMaxExtra, shorter ones included.
-std::size_t Length(FuzzedDataProvider& in, std::size_t needed, bool mayAdd) {
-    if (in.ConsumeIntegralInRange<int>(0, 3) == 0) {
-        return in.ConsumeIntegralInRange<std::size_t>(0, needed + kMaxExtra);
-    }
-    return needed + (mayAdd ? in.ConsumeIntegralInRange<std::size_t>(0, kMaxExtra) : 0);
-}
-
-// The vector's elements in an allocation of exactly their size.
-std::vector<double> Exact(const std::vector<double>& v) {
-    return std::vector<double>(v.begin(), v.end());
-}
-
-bool Says(int routine, int code) {
-    return Recorded().count == 1 && Recorded().last == LibraryErrorText(code, routine);
-}
-
-bool AllSentinels(const std::vector<double>& v, std::size_t count) {
-    for (std::size_t i = 0; i < count && i < v.size(); ++i) {
-        if (!SameBits(v[i], kSentinel)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Nodes in non-decreasing order: steps of 0, tiny, near the 1e-10 guard, or ordinary.
-std::vector<double> IncreasingNodes(FuzzedDataProvider& in, std::size_t n) {
-    std::vector<double> x;
-    double at = in.ConsumeFloatingPointInRange<double>(-100.0, 100.0);
-    for (std::size_t k = 0; k < n; ++k) {
-        x.push_back(at);
-        switch (in.ConsumeIntegralInRange<int>(0, 3)) {
-            case 0:
-                break;
-            case 1:
-                at += in.ConsumeFloatingPointInRange<double>(0.0, 2e-10);
-                break;
-            default:
-                at += in.ConsumeFloatingPointInRange<double>(0.0, 10.0);
-                break;
-        }
-    }
-    return x;
-}
-
-std::vector<double> AnyDoubles(FuzzedDataProvider& in, std::size_t n) {
-    std::vector<double> v;
-    for (std::size_t k = 0; k < n; ++k) {
-        v.push_back(ConsumeAnyDouble(in));
-    }
-    return v;
-}
-
-std::vector<double> Prior(FuzzedDataProvider& in) {
-    return std::vector<double>(in.ConsumeIntegralInRange<std::size_t>(0, kMaxPriorSize), kSentinel);
-}
-
-// Points to evaluate: exact nodes (to reach the f = 0 paths), points around the nodes, or any.
-std::vector<double> Points(FuzzedDataProvider& in, const std::vector<double>& nodes) {
-    std::vector<double> xl(in.ConsumeIntegralInRange<std::size_t>(0, kMaxPoints));
-    for (double& p : xl) {
-        const int kind = in.ConsumeIntegralInRange<int>(0, 2);
-        if (kind == 0 && !nodes.empty()) {
-            p = nodes[in.ConsumeIntegralInRange<std::size_t>(0, nodes.size() - 1)];
-        } else if (kind == 1 && !nodes.empty()) {
-            p = nodes.front() +
-                in.ConsumeFloatingPointInRange<double>(-1.0, 1.0) * (nodes.back() - nodes.front());
-        } else {
-            p = ConsumeAnyDouble(in);
-        }
-    }
-    return xl;
-}
-
 bool StrictlyIncreasingFinite(const std::vector<double>& x, std::size_t n) {
     for (std::size_t k = 0; k < n; ++k) {
         if (!std::isfinite(x[k]) || (k > 0 && !(x[k - 1] < x[k]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Bit for bit, except that any NaN equals any NaN: which operand's NaN an operation passes on,
-// and so its sign, follows the operand order the compiler picks, and the unit steps of absent
-// nodes fold into constants, which changes that order.
-bool SameVectors(const std::vector<double>& a, const std::vector<double>& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (!SameBits(a[i], b[i]) && !(std::isnan(a[i]) && std::isnan(b[i]))) {
             return false;
         }
     }
@@ -185,7 +67,7 @@ Result Run(const std::vector<double>* X, const std::vector<double>& Y,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
     using namespace velmora::fuzz;
-    InstallSink();
+    RecordReports();
     FuzzedDataProvider in(data, size);
 
     const std::size_t n = in.ConsumeIntegralInRange<std::size_t>(0, kMaxNodes);
@@ -243,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t k = 0; k < n && (!pX || k < X.size()); ++k) {
         nodes.push_back(pX ? X[k] : static_cast<double>(k));
     }
-    const std::vector<double> XL = Exact(Points(in, nodes));
+    const std::vector<double> XL = Exact(Points(in, nodes, kMaxPoints));
     std::vector<double> YL = Prior(in);
     const std::size_t priorYL = YL.size();
     Recorded().count = 0;

@@ -65,7 +65,7 @@ known() {
 for p in "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"; do
     check "package $p exists" known "$p"
 done
-test_only='gtest|gmock|benchmark|gsl|xvfb|xdotool|imagemagick|clang|fuzz|lintian|appstream|desktop-file'
+test_only='gtest|gmock|benchmark|gsl|scipy|xvfb|xdotool|imagemagick|clang|fuzz|lintian|appstream|desktop-file'
 check "the build list holds nothing of the tests" \
     test -z "$(printf '%s\n' "${BUILD_PACKAGES[@]}" | grep -E "$test_only")"
 check "the build list holds the SVG module" grep -qx qt6-svg-dev <(printf '%s\n' "${BUILD_PACKAGES[@]}")
