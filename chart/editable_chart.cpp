@@ -184,7 +184,6 @@ void EditableChart::OnMouseMove(unsigned flags, Point pt) {
     SetCursor(Cursor::SizeAll);
     const Point target{AddPixels(pt.x, szGrab.cx), AddPixels(pt.y, szGrab.cy)};
     pEditSink->NodeDragged(nDragNode, EditX(target.x), EditY(target.y));
-    ArraysChanged();
     ShowDragReadout(pt);
 }
 
@@ -211,7 +210,6 @@ void EditableChart::EndDrag(bool keep) {
         bDragCancelled = 1;
     }
     pEditSink->NodeDropped(k, keep);
-    ArraysChanged();
 }
 
 bool EditableChart::OnKeyDown(unsigned nChar, unsigned flags) {
@@ -233,7 +231,6 @@ bool EditableChart::OnKeyDown(unsigned nChar, unsigned flags) {
                 return false;
             }
             pEditSink->NodeInsertAt(EditX(ptPointer->x), EditY(ptPointer->y));
-            ArraysChanged();
             ShowReadout(*ptPointer);
             return true;
         case VK_DELETE: {
@@ -242,7 +239,6 @@ bool EditableChart::OnKeyDown(unsigned nChar, unsigned flags) {
                 return false;
             }
             pEditSink->NodeDelete(*k);
-            ArraysChanged();
             ShowReadout(*ptPointer);
             return true;
         }

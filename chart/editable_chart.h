@@ -16,7 +16,9 @@ class NodeEditSink;
 //   the node with its coordinates; release drops it, Escape puts it back;
 // - a left press away from every node zooms as always;
 // - Insert adds a node at the pointer, Delete removes the node under it.
-// The chart draws only what its arrays hold: the sink owns the nodes and recomputes the arrays.
+// The chart draws only what its arrays hold: the sink owns the nodes, recomputes the arrays and,
+// when it has changed them, calls ArraysChanged, once per change whoever asked for it (a drag
+// or an undo).
 class EditableChart : public Chart {
 public:
     explicit EditableChart(int nIndex = 0);

@@ -4,7 +4,8 @@ namespace velmora {
 
 // What a chart in node-editing mode tells the owner of its nodes. The chart only finds the node
 // under the pointer and the place the pointer asks for; the owner changes its data (keeping
-// whatever order its nodes need), recomputes the arrays the chart draws and keeps the history.
+// whatever order its nodes need), recomputes the arrays the chart draws, has the chart redraw them
+// (EditableChart::ArraysChanged) and keeps the history.
 // Node indices are those of the chart's node array; positions are world coordinates.
 class NodeEditSink {
 public:

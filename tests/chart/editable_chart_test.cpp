@@ -40,7 +40,7 @@ struct Call {
 };
 
 // Keeps every call and edits its own node vectors as told: a drag puts the node where the chart
-// asks, Escape puts it back, Insert appends, Delete erases.
+// asks, Escape puts it back, Insert appends, Delete erases; then it has the chart redraw.
 class RecordingSink : public NodeEditSink {
 public:
     RecordingSink(std::vector<double>& x, std::vector<double>& y) : x_(x), y_(y) {}
@@ -52,25 +52,30 @@ public:
         calls.push_back({"dragged", k, x, y});
         x_[Index(k)] = x;
         y_[Index(k)] = y;
+        chart->ArraysChanged();
     }
     void NodeDropped(int k, bool keep) override {
         calls.push_back({"dropped", k, 0, 0, keep});
         if (!keep) {
             x_[Index(k)] = from_.x;
             y_[Index(k)] = from_.y;
+            chart->ArraysChanged();
         }
     }
     void NodeInsertAt(double x, double y) override {
         calls.push_back({"insert", -1, x, y});
         x_.push_back(x);
         y_.push_back(y);
+        chart->ArraysChanged();
     }
     void NodeDelete(int k) override {
         calls.push_back({"delete", k});
         x_.erase(x_.begin() + k);
         y_.erase(y_.begin() + k);
+        chart->ArraysChanged();
     }
     std::vector<Call> calls;
+    EditableChart* chart = nullptr;
 
 private:
     static std::size_t Index(int k) { return static_cast<std::size_t>(k); }
@@ -97,6 +102,7 @@ struct Fixture {
         chart->AddArray(&cx, &cy, nullptr, 0xC80000, 1, "curve", 0, 0);
         chart->AddArray(&nx, &ny, nullptr, 200, 2, "nodes", 0, 1);
         chart->SetNodeEditing(&sink, 1);
+        sink.chart = chart.get();
         host.SetClientSize(800, 600);
         chart->AttachHost(&host);
         chart->OnCreateClient();

@@ -1,0 +1,22 @@
+#include "app/insert_node_command.h"
+
+#include <QCoreApplication>
+
+namespace velmora {
+
+InsertNodeCommand::InsertNodeCommand(NodeList& nodes, std::size_t k, Node node)
+    : nodes_(nodes), k_(k), node_(node) {
+    setText(QCoreApplication::translate("velmora::InsertNodeCommand", "Insert Node"));
+}
+
+void InsertNodeCommand::undo() {
+    nodes_.Erase(k_);
+    nodes_.NodesChanged();
+}
+
+void InsertNodeCommand::redo() {
+    nodes_.Insert(k_, node_);
+    nodes_.NodesChanged();
+}
+
+}  // namespace velmora
