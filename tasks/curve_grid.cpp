@@ -1,6 +1,6 @@
 #include "tasks/curve_grid.h"
 
-#include <cmath>
+#include "spline/curve_parameter.h"
 
 namespace velmora {
 
@@ -22,19 +22,7 @@ void UniformGrid(std::size_t n, std::vector<double>& U) {
 
 void ChordLengths(const std::vector<double>& x, const std::vector<double>& y,
                   std::vector<double>& R) {
-    const std::size_t n = x.size();
-    R.resize(n);
-    if (n == 0) {
-        return;
-    }
-    R[0] = 0;
-    double length = 0;
-    for (std::size_t i = 1; i < n; ++i) {
-        const double dx = x[i] - x[i - 1];
-        const double dy = y[i] - y[i - 1];
-        length += std::sqrt(dx * dx + dy * dy);
-        R[i] = length;
-    }
+    ChordParameter(x, y, R);
 }
 
 void ChordGrid(const std::vector<double>& R, std::vector<double>& S) {

@@ -12,7 +12,8 @@ constexpr int kPointsPerInterval = 100;
 // U = 0, then (i - 1) + j * 0.01 for i = 1 ... n-1, j = 1 ... 100.
 void UniformGrid(std::size_t n, std::vector<double>& U);
 
-// R[k] = the length of the polygon through the points (x[0], y[0]) ... (x[k], y[k]).
+// R[k] = the length of the polygon through the points (x[0], y[0]) ... (x[k], y[k]): the
+// library's chord-length parameter (ChordParameter).
 void ChordLengths(const std::vector<double>& x, const std::vector<double>& y,
                   std::vector<double>& R);
 

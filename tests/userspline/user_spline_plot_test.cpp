@@ -1,0 +1,178 @@
+// From the user's nodes to the arrays a chart draws: what the library refuses comes back as the
+// library's own message with nothing changed, and a copied task draws as the task does.
+#include "userspline/user_spline_plot.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/recording_message_box.h"
+#include "spline/library_error.h"
+#include "spline_test_support.h"
+#include "tasks/task_data.h"
+
+namespace velmora {
+namespace {
+
+using test::VectorsMatch;
+using Vec = std::vector<double>;
+
+UserSpline Function(Vec x, Vec y) {
+    UserSpline s;
+    s.x = std::move(x);
+    s.y = std::move(y);
+    return s;
+}
+
+UserSpline Curve(Vec x, Vec y, std::array<bool, 3> parameters) {
+    UserSpline s = Function(std::move(x), std::move(y));
+    s.kind = SplineKind::Curve;
+    s.parameters = parameters;
+    return s;
+}
+
+struct Refused {
+    const char* name;
+    UserSpline spline;
+    std::string message;
+};
+
+std::vector<Refused> RefusedCases() {
+    const double big = 1e300;
+    UserSpline firstAtCoincidentStart = Function({0, 0, 1}, {1, 2, 3});
+    firstAtCoincidentStart.yEnds.start = {EndKind::FirstDerivative, 1};
+    UserSpline curveFirstAtRepeatedEnd = Curve({0, 1, 1}, {0, 1, 1}, {false, true, false});
+    curveFirstAtRepeatedEnd.xEnds.end = {EndKind::FirstDerivative, 1};
+    UserSpline overflow = Function({0, 1e-300, 1}, {big, -big, big});
+    overflow.yEnds = {{EndKind::SecondDerivative, 1e308}, {EndKind::SecondDerivative, -1e308}};
+    return {
+        {"NoNodes", Function({}, {}), LibraryErrorText(65, 3)},
+        {"OneNode", Function({1}, {2}), LibraryErrorText(65, 3)},
+        {"OneNodeCurve", Curve({1}, {2}, {true, true, true}), LibraryErrorText(65, 3)},
+        {"XOutOfOrder", Function({0, 1, 0.5, 2}, {0, 1, 2, 3}), LibraryErrorText(66, 3)},
+        // iis3r does not check two nodes, but iis4r, which draws them, does.
+        {"TwoNodesDecreasing", Function({2, 0}, {1, 5}), LibraryErrorText(66, 4)},
+        {"NotFinite", Function({0, 1, NAN}, {0, 1, 2}), "Node 2 is not a pair of finite numbers."},
+        {"SizesDiffer", Function({0, 1, 2}, {0, 1}), "The nodes have 3 x values and 2 y values."},
+        {"FirstDerivativeAtCoincidentStart", firstAtCoincidentStart,
+         "The first derivative of y(x) cannot be given at the start: the first two nodes lie at "
+         "the same place."},
+        {"CurveFirstDerivativeAtRepeatedEnd", curveFirstAtRepeatedEnd,
+         "The first derivative of x(t) cannot be given at the end: the last two nodes lie at the "
+         "same place."},
+        {"NoParameter", Curve({0, 1}, {0, 1}, {false, false, false}),
+         "Choose at least one parameter for the curve."},
+        {"ChordsOverflow", Curve({-1e300, 1e300}, {0, 0}, {false, true, false}),
+         "The nodes lie too far apart to measure the chords between them."},
+        {"ValuesOverflow", overflow,
+         "The spline y(x) does not stay within the range of numbers: the nodes or the end "
+         "conditions are too large."},
+    };
+}
+
+TEST(UserSplinePlot, RefusedSplinesChangeNothingAndShowNoBox) {
+    UserSplinePlot plot;
+    const UserSpline good = Function({0, 1, 2}, {0, 1, 0});
+    ASSERT_FALSE(plot.Compute(good).has_value());
+    const Vec curveX = plot.FunctionCurve().x;
+    const Vec curveY = plot.FunctionCurve().y;
+    for (const Refused& r : RefusedCases()) {
+        RecordingMessageBox boxes;
+        const std::optional<Message> message = plot.Compute(r.spline);
+        ASSERT_TRUE(message.has_value()) << r.name;
+        EXPECT_EQ(message->English(), r.message) << r.name;
+        EXPECT_EQ(message->FromLibrary(), r.message.rfind("\n", 0) == 0) << r.name;
+        EXPECT_TRUE(boxes.Texts().empty()) << r.name << ": " << boxes.Texts().front();
+        EXPECT_EQ(plot.Spline(), good) << r.name;
+        EXPECT_TRUE(VectorsMatch(plot.FunctionCurve().x, curveX, 0)) << r.name;
+        EXPECT_TRUE(VectorsMatch(plot.FunctionCurve().y, curveY, 0)) << r.name;
+    }
+}
+
+// Task 0 typed in by hand: the same coefficients as the task's, and the curve through the nodes.
+TEST(UserSplinePlot, TaskZeroByHand) {
+    TaskData task;
+    RecordingMessageBox quiet;
+    task.Compute();
+    UserSpline s = Function({0, 1, 2, 3, 4}, task.y0);
+    s.yEnds = {{EndKind::FirstDerivative, -6}, {EndKind::FirstDerivative, 34}};
+    UserSplinePlot plot;
+    ASSERT_FALSE(plot.Compute(s).has_value());
+    const PlotCurve& c = plot.FunctionCurve();
+    EXPECT_TRUE(VectorsMatch(c.fitY.B, task.b0, 1e-13));
+    EXPECT_TRUE(VectorsMatch(c.fitY.C, task.c0, 1e-13));
+    EXPECT_TRUE(VectorsMatch(c.fitY.D, task.d0, 1e-13));
+    ASSERT_EQ(c.x.size(), 401u);
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(c.x[k * 100], s.x[k]);
+        EXPECT_EQ(c.y[k * 100], s.y[k]);
+    }
+    EXPECT_NEAR(c.y[50], 2.66071, 1e-5);  // x = 0.5, the task's worked value
+    EXPECT_TRUE(quiet.Texts().empty());
+}
+
+// A task copied as a user spline, as the Spline menu copies it: the task's nodes, its end numbers
+// (1, 0, 1, 0) for both coordinates and its two parameters draw the task's curves; the uniform
+// one bit for bit, the chord one up to the grid's interval ends, which ours puts on the nodes.
+TEST(UserSplinePlot, CopiedTaskDrawsTheTasksCurves) {
+    TaskData task;
+    RecordingMessageBox quiet;
+    task.Compute();
+    UserSpline s = Curve(task.x1, task.y1, {true, true, false});
+    s.xEnds = s.yEnds = {{EndKind::Raw, 1, 0}, {EndKind::Raw, 1, 0}};
+    UserSplinePlot plot;
+    ASSERT_FALSE(plot.Compute(s).has_value());
+    const PlotCurve& uniform = plot.CurveOf(Parameter::Uniform);
+    const PlotCurve& chord = plot.CurveOf(Parameter::Chord);
+    EXPECT_TRUE(VectorsMatch(uniform.x, task.x1Uniform, 0));
+    EXPECT_TRUE(VectorsMatch(uniform.y, task.y1Uniform, 0));
+    EXPECT_TRUE(VectorsMatch(chord.x, task.x1Chord, 1e-12));
+    EXPECT_TRUE(VectorsMatch(chord.y, task.y1Chord, 1e-12));
+    EXPECT_TRUE(plot.CurveOf(Parameter::Centripetal).x.empty());
+    EXPECT_TRUE(quiet.Texts().empty());
+}
+
+TEST(UserSplinePlot, CentripetalCurvePassesThroughTheNodes) {
+    UserSpline s = Curve({0, 10, 10.5, 11, 20}, {0, 0, 1, 0, 0}, {false, false, true});
+    UserSplinePlot plot;
+    ASSERT_FALSE(plot.Compute(s).has_value());
+    const PlotCurve& c = plot.CurveOf(Parameter::Centripetal);
+    ASSERT_EQ(c.t.size(), 5u);
+    EXPECT_EQ(c.t[1], std::sqrt(10.0));
+    ASSERT_EQ(c.x.size(), 401u);
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(c.x[k * 100], s.x[k]) << k;
+        EXPECT_EQ(c.y[k * 100], s.y[k]) << k;
+    }
+}
+
+// A recomputation puts the new values into the same vectors, so that a chart's pointers to them
+// stay good; many nodes are drawn with fewer points per interval, down to the nodes themselves.
+TEST(UserSplinePlot, RecomputesInPlaceWithinThePointBudget) {
+    UserSplinePlot plot;
+    ASSERT_FALSE(plot.Compute(Function({0, 1, 2}, {0, 1, 0})).has_value());
+    const Vec* x = &plot.FunctionCurve().x;
+    const Vec* nodes = &plot.Spline().y;
+    const std::size_t n = 1000001;
+    Vec X(n), Y(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        X[k] = static_cast<double>(k) * 0.5;
+        Y[k] = std::sin(X[k]);
+    }
+    ASSERT_FALSE(plot.Compute(Function(X, Y)).has_value());
+    EXPECT_EQ(&plot.FunctionCurve().x, x);
+    EXPECT_EQ(&plot.Spline().y, nodes);
+    EXPECT_EQ(plot.PointsPerInterval(), 1);
+    EXPECT_TRUE(VectorsMatch(plot.FunctionCurve().x, X, 0));
+    // The library evaluates a point on an inner node as that node's value, and the last node by
+    // the last interval's polynomial at its right end.
+    const Vec& y = plot.FunctionCurve().y;
+    ASSERT_EQ(y.size(), n);
+    EXPECT_TRUE(VectorsMatch(Vec(y.begin(), y.end() - 1), Vec(Y.begin(), Y.end() - 1), 0));
+    EXPECT_NEAR(y.back(), Y.back(), 1e-12);
+}
+
+}  // namespace
+}  // namespace velmora

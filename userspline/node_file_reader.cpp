@@ -1,0 +1,572 @@
+#include "userspline/node_file_reader.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "userspline/number_text.h"
+#include "userspline/table_row.h"
+
+namespace velmora {
+
+namespace {
+
+using Error = std::optional<NodeFileError>;
+
+// A cell or word quoted in a message is cut to this many bytes.
+constexpr std::size_t kShownBytes = 24;
+constexpr std::size_t kReadChunk = std::size_t{1} << 20;
+constexpr std::size_t kBytesPerMiB = std::size_t{1} << 20;
+
+Message Ours(const char* text, std::vector<std::string> args = {}) {
+    Message m;
+    m.text = text;
+    m.args = std::move(args);
+    return m;
+}
+
+// The length of the valid UTF-8 sequence at s[i], or 0 when none starts there (overlong forms,
+// surrogates and code points beyond U+10FFFF included).
+std::size_t Utf8Length(std::string_view s, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned c = b(i);
+    if (c < 0x80) {
+        return 1;
+    }
+    std::size_t len = 0;
+    unsigned lo = 0x80;
+    unsigned hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        lo = c == 0xE0 ? 0xA0 : 0x80;
+        hi = c == 0xED ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        lo = c == 0xF0 ? 0x90 : 0x80;
+        hi = c == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (i + len > s.size() || b(i + 1) < lo || b(i + 1) > hi) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < len; ++k) {
+        if (b(i + k) < 0x80 || b(i + k) > 0xBF) {
+            return 0;
+        }
+    }
+    return len;
+}
+
+// The offset of the first byte that is not valid UTF-8, or npos.
+std::size_t FirstInvalidUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t len = Utf8Length(s, i);
+        if (len == 0) {
+            return i;
+        }
+        i += len;
+    }
+    return std::string_view::npos;
+}
+
+// Columns count characters: the bytes before `offset` that start one.
+std::size_t ColumnOf(std::string_view line, std::size_t offset) {
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < offset && i < line.size(); ++i) {
+        column += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return column;
+}
+
+// A cell as a message quotes it: cut to kShownBytes at a character's start, and every byte that
+// is a control character or not part of valid UTF-8 written as \xNN.
+std::string Shown(std::string_view cell) {
+    cell = TrimBlanks(cell);
+    std::string out;
+    std::size_t i = 0;
+    while (i < cell.size() && i < kShownBytes) {
+        const std::size_t len = Utf8Length(cell, i);
+        const auto c = static_cast<unsigned char>(cell[i]);
+        if (len == 0 || c < 0x20 || c == 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+            ++i;
+        } else {
+            out.append(cell.substr(i, len));
+            i += len;
+        }
+    }
+    if (i < cell.size()) {
+        out += "...";
+    }
+    return out;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+// The message for a number that did not read, or none.
+std::optional<Message> NumberProblem(NumberStatus status, std::string_view cell) {
+    switch (status) {
+        case NumberStatus::Ok:
+            return std::nullopt;
+        case NumberStatus::Empty:
+            return Ours(QT_TRANSLATE_NOOP("UserSpline", "Empty cell: a number is needed here."));
+        case NumberStatus::OutOfRange:
+            return Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                          "The number '%1' lies outside the range of doubles."),
+                        {Shown(cell)});
+        case NumberStatus::NotFinite:
+            return Ours(QT_TRANSLATE_NOOP("UserSpline", "'%1' is not a finite number."),
+                        {Shown(cell)});
+        case NumberStatus::NotANumber:
+            break;
+    }
+    return Ours(QT_TRANSLATE_NOOP("UserSpline", "Not a number: '%1'."), {Shown(cell)});
+}
+
+// A word of a directive's value and where it starts in the line.
+struct Word {
+    std::string_view text;
+    std::size_t offset;
+};
+
+std::vector<Word> Words(std::string_view line, std::size_t from) {
+    std::vector<Word> words;
+    std::size_t i = from;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == ',')) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != ',') {
+            ++i;
+        }
+        if (i > start) {
+            words.push_back(Word{line.substr(start, i - start), start});
+        }
+    }
+    return words;
+}
+
+// The keys a comment line can set; any other comment is only a comment.
+enum class Key { Kind, Parameters, Start, End, XStart, XEnd, YStart, YEnd };
+
+struct KeyName {
+    const char* name;
+    Key key;
+};
+
+constexpr KeyName kKeys[] = {
+    {"kind", Key::Kind},      {"parameters", Key::Parameters},
+    {"start", Key::Start},    {"end", Key::End},
+    {"x start", Key::XStart}, {"x end", Key::XEnd},
+    {"y start", Key::YStart}, {"y end", Key::YEnd},
+};
+
+struct ParameterName {
+    const char* name;
+    Parameter parameter;
+};
+
+constexpr ParameterName kParameterNames[] = {
+    {"uniform", Parameter::Uniform},
+    {"chord", Parameter::Chord},
+    {"centripetal", Parameter::Centripetal},
+};
+
+// An end condition read from a line, applied once the kind of the file is known.
+struct EndSetting {
+    Key key;
+    EndCondition condition;
+    std::size_t line;
+    std::size_t column;
+    std::string keyText;
+};
+
+class Parser {
+public:
+    Parser(std::string_view text, const std::string& file) : text_(text), file_(file) {}
+
+    Error Run(UserSpline* out);
+
+private:
+    Error FailAt(std::size_t offset, Message message) const {
+        return NodeFileError{file_, lineNo_, ColumnOf(line_, offset), std::move(message)};
+    }
+    Error Line();
+    Error Comment(std::size_t hash);
+    Error EndValue(const std::vector<Word>& words, EndCondition* condition) const;
+    Error ReadNumber(const Word& word, double* value) const;
+    Error Row();
+    Error Resolve(UserSpline* out);
+
+    std::string_view text_;
+    const std::string& file_;
+    std::size_t lineNo_ = 0;
+    std::string_view line_;
+    bool seenContent_ = false;
+
+    UserSpline spline_;
+    std::vector<EndSetting> ends_;
+    std::size_t parametersLine_ = 0;
+    std::size_t parametersColumn_ = 0;
+};
+
+Error Parser::Run(UserSpline* out) {
+    // A zero byte is the mark of a binary file: said once, where it is.
+    if (const std::size_t zero = text_.find('\0'); zero != std::string_view::npos) {
+        const std::string_view before = text_.substr(0, zero);
+        const std::size_t lineStart =
+            before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+        std::size_t lines = 1;
+        for (const char c : before) {
+            lines += c == '\n' ? 1 : 0;
+        }
+        lineNo_ = lines;
+        line_ = text_.substr(lineStart, zero - lineStart + 1);
+        return FailAt(zero - lineStart,
+                      Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                             "This is not a text file: it holds a zero byte.")));
+    }
+    std::string_view rest = text_;
+    // A byte order mark, as some spreadsheets write it.
+    if (rest.substr(0, 3) == "\xEF\xBB\xBF") {
+        rest.remove_prefix(3);
+    }
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        line_ = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        ++lineNo_;
+        if (!line_.empty() && line_.back() == '\r') {
+            line_.remove_suffix(1);
+        }
+        if (Error e = Line()) {
+            return e;
+        }
+    }
+    return Resolve(out);
+}
+
+Error Parser::Line() {
+    if (line_.size() > kMaxNodeLineBytes) {
+        return FailAt(kMaxNodeLineBytes,
+                      Ours(QT_TRANSLATE_NOOP("UserSpline", "The line is longer than %1 bytes."),
+                           {std::to_string(kMaxNodeLineBytes)}));
+    }
+    std::size_t first = 0;
+    while (first < line_.size() && (line_[first] == ' ' || line_[first] == '\t')) {
+        ++first;
+    }
+    if (first == line_.size()) {
+        return std::nullopt;
+    }
+    if (line_[first] == '#') {
+        return Comment(first);
+    }
+    if (!seenContent_) {
+        seenContent_ = true;
+        const TableRow header = TableRow::Split(line_);
+        if (header.count == 2 && Lower(TrimBlanks(header.cells[0].text)) == "x" &&
+            Lower(TrimBlanks(header.cells[1].text)) == "y") {
+            return std::nullopt;
+        }
+    }
+    return Row();
+}
+
+Error Parser::Row() {
+    if (spline_.y.size() >= kMaxUserNodes) {
+        return FailAt(0, Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                                "More than %1 nodes: a node file holds at most "
+                                                "that many."),
+                              {std::to_string(kMaxUserNodes)}));
+    }
+    const TableRow row = TableRow::Split(line_);
+    if (row.count > 2) {
+        return FailAt(
+            row.cells[2].offset,
+            Ours(QT_TRANSLATE_NOOP("UserSpline", "More than two cells: a node is x and y.")));
+    }
+    if (row.count < 2) {
+        return FailAt(line_.size(),
+                      Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                             "A node needs two numbers, x and y, separated by a "
+                                             "comma or a tab.")));
+    }
+    double v[2] = {0, 0};
+    for (std::size_t c = 0; c < 2; ++c) {
+        const TableRow::Cell& cell = row.cells[c];
+        if (std::optional<Message> bad = NumberProblem(ParseNumber(cell.text, &v[c]), cell.text)) {
+            const std::string_view trimmed = TrimBlanks(cell.text);
+            const std::size_t at =
+                trimmed.empty()
+                    ? cell.offset
+                    : cell.offset + static_cast<std::size_t>(trimmed.data() - cell.text.data());
+            return FailAt(at, std::move(*bad));
+        }
+    }
+    spline_.x.push_back(v[0]);
+    spline_.y.push_back(v[1]);
+    return std::nullopt;
+}
+
+Error Parser::Comment(std::size_t hash) {
+    if (const std::size_t bad = FirstInvalidUtf8(line_); bad != std::string_view::npos) {
+        return FailAt(bad, Ours(QT_TRANSLATE_NOOP("UserSpline", "This is not UTF-8 text.")));
+    }
+    const std::size_t colon = line_.find(':', hash);
+    if (colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // The key: the words between '#' and ':', in lower case, one blank between them.
+    std::string keyText;
+    for (const Word& w : Words(line_.substr(0, colon), hash + 1)) {
+        if (!keyText.empty()) {
+            keyText += ' ';
+        }
+        keyText += Lower(w.text);
+    }
+    const KeyName* key = nullptr;
+    for (const KeyName& k : kKeys) {
+        if (keyText == k.name) {
+            key = &k;
+        }
+    }
+    if (key == nullptr) {
+        return std::nullopt;
+    }
+    const std::vector<Word> words = Words(line_, colon + 1);
+    const std::size_t valueAt = words.empty() ? line_.size() : words.front().offset;
+    switch (key->key) {
+        case Key::Kind: {
+            const std::string kind = words.size() == 1 ? Lower(words[0].text) : std::string();
+            if (kind == "function") {
+                spline_.kind = SplineKind::Function;
+            } else if (kind == "curve") {
+                spline_.kind = SplineKind::Curve;
+            } else {
+                return FailAt(valueAt, Ours(QT_TRANSLATE_NOOP(
+                                                "UserSpline",
+                                                "Unknown kind '%1': expected function or curve."),
+                                            {Shown(line_.substr(valueAt))}));
+            }
+            return std::nullopt;
+        }
+        case Key::Parameters: {
+            if (words.empty()) {
+                return FailAt(valueAt, Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                                              "No parameter given: expected "
+                                                              "uniform, chord or centripetal.")));
+            }
+            std::array<bool, kParameterCount> shown = {false, false, false};
+            for (const Word& w : words) {
+                const ParameterName* found = nullptr;
+                for (const ParameterName& p : kParameterNames) {
+                    if (Lower(w.text) == p.name) {
+                        found = &p;
+                    }
+                }
+                if (found == nullptr) {
+                    return FailAt(w.offset, Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                                                   "Unknown parameter '%1': "
+                                                                   "expected uniform, chord or "
+                                                                   "centripetal."),
+                                                 {Shown(w.text)}));
+                }
+                shown[IndexOf(found->parameter)] = true;
+            }
+            spline_.parameters = shown;
+            parametersLine_ = lineNo_;
+            parametersColumn_ = ColumnOf(line_, hash);
+            return std::nullopt;
+        }
+        default: {
+            EndCondition condition;
+            if (Error e = EndValue(words, &condition)) {
+                return e;
+            }
+            ends_.push_back(
+                EndSetting{key->key, condition, lineNo_, ColumnOf(line_, hash), keyText});
+            return std::nullopt;
+        }
+    }
+}
+
+Error Parser::ReadNumber(const Word& word, double* value) const {
+    if (std::optional<Message> bad = NumberProblem(ParseNumber(word.text, value), word.text)) {
+        return FailAt(word.offset, std::move(*bad));
+    }
+    return std::nullopt;
+}
+
+// natural | second derivative V | first derivative V | raw P Q
+Error Parser::EndValue(const std::vector<Word>& words, EndCondition* condition) const {
+    const std::size_t valueAt = words.empty() ? line_.size() : words.front().offset;
+    const std::string first = words.empty() ? std::string() : Lower(words[0].text);
+    const std::string second = words.size() > 1 ? Lower(words[1].text) : std::string();
+    std::size_t numbers = 0;
+    std::size_t next = 1;
+    std::string name = first;
+    if (first == "natural") {
+        condition->kind = EndKind::Natural;
+    } else if ((first == "second" || first == "first") && second == "derivative") {
+        condition->kind = first == "second" ? EndKind::SecondDerivative : EndKind::FirstDerivative;
+        numbers = 1;
+        next = 2;
+        name = first;
+        name += " derivative";
+    } else if (first == "raw") {
+        condition->kind = EndKind::Raw;
+        numbers = 2;
+    } else {
+        return FailAt(valueAt, Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                                      "Unknown end condition '%1': expected "
+                                                      "natural, second derivative, first "
+                                                      "derivative or raw."),
+                                    {Shown(line_.substr(valueAt))}));
+    }
+    if (words.size() < next + numbers) {
+        return FailAt(
+            line_.size(),
+            numbers == 1
+                ? Ours(QT_TRANSLATE_NOOP("UserSpline", "'%1' needs a number after it."), {name})
+                : Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                         "'raw' needs two numbers after "
+                                         "it.")));
+    }
+    if (words.size() > next + numbers) {
+        const Word& extra = words[next + numbers];
+        return FailAt(
+            extra.offset,
+            Ours(QT_TRANSLATE_NOOP("UserSpline", "Unexpected '%1' after the end condition."),
+                 {Shown(extra.text)}));
+    }
+    double values[2] = {0, 0};
+    for (std::size_t k = 0; k < numbers; ++k) {
+        if (Error e = ReadNumber(words[next + k], &values[k])) {
+            return e;
+        }
+    }
+    condition->value = values[0];
+    condition->second = values[1];
+    return std::nullopt;
+}
+
+// The ends apply in the order of their lines, once the kind is known: a function's keys are
+// start and end (y start and y end name the same), a curve's start and end set both coordinates.
+Error Parser::Resolve(UserSpline* out) {
+    const bool curve = spline_.kind == SplineKind::Curve;
+    const auto curveOnly = [&](std::size_t line, std::size_t column, const std::string& key) {
+        return NodeFileError{
+            file_, line, column,
+            Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                   "'%1' belongs to a curve, and this file holds a function: add "
+                                   "'# kind: curve'."),
+                 {key})};
+    };
+    if (!curve && parametersLine_ != 0) {
+        return curveOnly(parametersLine_, parametersColumn_, "parameters");
+    }
+    for (const EndSetting& e : ends_) {
+        const bool atStart = e.key == Key::Start || e.key == Key::XStart || e.key == Key::YStart;
+        const bool setsX = e.key == Key::XStart || e.key == Key::XEnd ||
+                           (curve && (e.key == Key::Start || e.key == Key::End));
+        const bool setsY = e.key != Key::XStart && e.key != Key::XEnd;
+        if (setsX && !curve) {
+            return curveOnly(e.line, e.column, e.keyText);
+        }
+        if (setsX) {
+            (atStart ? spline_.xEnds.start : spline_.xEnds.end) = e.condition;
+        }
+        if (setsY) {
+            (atStart ? spline_.yEnds.start : spline_.yEnds.end) = e.condition;
+        }
+    }
+    *out = std::move(spline_);
+    return std::nullopt;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+NodeFileError FileError(const std::string& file, const char* text, int error) {
+    return NodeFileError{file, 0, 0, Ours(text, {std::strerror(error)})};
+}
+
+}  // namespace
+
+std::optional<NodeFileError> ParseNodeText(std::string_view text, const std::string& file,
+                                           UserSpline* out) {
+    return Parser(text, file).Run(out);
+}
+
+std::optional<NodeFileError> ReadNodeFile(const std::string& path, UserSpline* out,
+                                          const std::string& displayName) {
+    const bool standardInput = path == "-";
+    const std::string file = !displayName.empty() ? displayName
+                             : standardInput      ? "standard input"
+                                                  : path;
+    std::unique_ptr<std::FILE, FileCloser> owned;
+    std::FILE* in = stdin;
+    if (!standardInput) {
+        errno = 0;
+        owned.reset(std::fopen(path.c_str(), "rb"));
+        if (!owned) {
+            return FileError(file,
+                             QT_TRANSLATE_NOOP("UserSpline", "The file cannot be opened: %1."),
+                             errno != 0 ? errno : ENOENT);
+        }
+        in = owned.get();
+    }
+    std::string text;
+    struct stat st {};
+    if (fstat(fileno(in), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+        static_cast<std::size_t>(st.st_size) <= kMaxNodeFileBytes) {
+        text.reserve(static_cast<std::size_t>(st.st_size) + 1);
+    }
+    // One chunk past the limit tells a file that is too large from one that just fits.
+    std::size_t size = 0;
+    while (size <= kMaxNodeFileBytes) {
+        text.resize(size + kReadChunk);
+        errno = 0;
+        const std::size_t got = std::fread(text.data() + size, 1, kReadChunk, in);
+        size += got;
+        if (got == kReadChunk) {
+            continue;
+        }
+        if (std::ferror(in)) {
+            return FileError(file, QT_TRANSLATE_NOOP("UserSpline", "The file cannot be read: %1."),
+                             errno != 0 ? errno : EIO);
+        }
+        break;
+    }
+    if (size > kMaxNodeFileBytes) {
+        return NodeFileError{
+            file, 0, 0,
+            Ours(QT_TRANSLATE_NOOP("UserSpline", "The file is larger than %1 MiB."),
+                 {std::to_string(kMaxNodeFileBytes / kBytesPerMiB)})};
+    }
+    text.resize(size);
+    return ParseNodeText(text, file, out);
+}
+
+}  // namespace velmora

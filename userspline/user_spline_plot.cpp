@@ -1,0 +1,201 @@
+#include "userspline/user_spline_plot.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "spline/curve_parameter.h"
+#include "spline/library_error.h"
+#include "spline/spline.h"
+#include "userspline/end_numbers.h"
+#include "userspline/parameter_grid.h"
+
+namespace velmora {
+
+namespace {
+
+// The library's routines and the codes of what they refuse.
+constexpr int kBuildRoutine = 3;
+constexpr int kEvalRoutine = 4;
+constexpr int kTooFewNodes = 65;
+constexpr int kUnorderedNodes = 66;
+
+Message Ours(const char* text, std::vector<std::string> args = {}) {
+    Message m;
+    m.text = text;
+    m.args = std::move(args);
+    return m;
+}
+
+bool AllFinite(const std::vector<double>& v) {
+    for (const double value : v) {
+        if (!std::isfinite(value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AllFinite(const SplineFit& fit) {
+    return AllFinite(fit.B) && AllFinite(fit.C) && AllFinite(fit.D);
+}
+
+Message NotFinite(const char* which) {
+    return Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                  "The spline %1 does not stay within the range of numbers: the "
+                                  "nodes or the end conditions are too large."),
+                {which});
+}
+
+std::optional<Message> CheckNodes(const UserSpline& s) {
+    const std::size_t n = s.y.size();
+    if (s.x.size() != n) {
+        return Ours(QT_TRANSLATE_NOOP("UserSpline", "The nodes have %1 x values and %2 y values."),
+                    {std::to_string(s.x.size()), std::to_string(n)});
+    }
+    if (n > kMaxUserNodes) {
+        return Ours(QT_TRANSLATE_NOOP("UserSpline", "More than %1 nodes: too many to draw."),
+                    {std::to_string(kMaxUserNodes)});
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!std::isfinite(s.x[k]) || !std::isfinite(s.y[k])) {
+            return Ours(QT_TRANSLATE_NOOP("UserSpline", "Node %1 is not a pair of finite numbers."),
+                        {std::to_string(k)});
+        }
+    }
+    if (n < 2) {
+        return Message::Library(LibraryErrorText(kTooFewNodes, kBuildRoutine));
+    }
+    return std::nullopt;
+}
+
+// A function's abscissas in the order the library requires, with the message the library would
+// give: iis3r checks the steps of three or more nodes, and iis4r, which draws the curve, also
+// those of two.
+std::optional<Message> CheckOrder(const std::vector<double>& X) {
+    for (std::size_t k = 0; k + 1 < X.size(); ++k) {
+        if (!(X[k + 1] - X[k] >= 0)) {
+            const int routine = X.size() >= 3 ? kBuildRoutine : kEvalRoutine;
+            return Message::Library(LibraryErrorText(kUnorderedNodes, routine));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Message> CheckFirstDerivatives(const EndConditions& ends,
+                                             const std::vector<double>* X, std::size_t n,
+                                             const char* which) {
+    if (ends.start.kind == EndKind::FirstDerivative && !FirstDerivativeFits(X, n, true)) {
+        return Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                      "The first derivative of %1 cannot be given at the start: "
+                                      "the first two nodes lie at the same place."),
+                    {which});
+    }
+    if (ends.end.kind == EndKind::FirstDerivative && !FirstDerivativeFits(X, n, false)) {
+        return Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                      "The first derivative of %1 cannot be given at the end: "
+                                      "the last two nodes lie at the same place."),
+                    {which});
+    }
+    return std::nullopt;
+}
+
+bool Fit(const std::vector<double>* X, const std::vector<double>& Y, const EndConditions& ends,
+         SplineFit& fit) {
+    iis3r(X, Y, EndNumbers(ends, X, Y), fit.B, fit.C, fit.D);
+    return AllFinite(fit);
+}
+
+void NodeParameter(Parameter p, const UserSpline& s, std::vector<double>& T) {
+    switch (p) {
+        case Parameter::Uniform:
+            UniformParameter(s.x.size(), T);
+            break;
+        case Parameter::Chord:
+            ChordParameter(s.x, s.y, T);
+            break;
+        case Parameter::Centripetal:
+            CentripetalParameter(s.x, s.y, T);
+            break;
+    }
+}
+
+}  // namespace
+
+std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline) {
+    if (std::optional<Message> bad = CheckNodes(spline)) {
+        return bad;
+    }
+    UserSplinePlot next;
+    next.spline_ = spline;
+    const UserSpline& s = next.spline_;
+    const std::size_t n = s.y.size();
+    const int M = velmora::PointsPerInterval(n);
+    next.pointsPerInterval_ = M;
+
+    if (s.kind == SplineKind::Function) {
+        if (std::optional<Message> bad = CheckOrder(s.x)) {
+            return bad;
+        }
+        if (std::optional<Message> bad = CheckFirstDerivatives(s.yEnds, &s.x, n, "y(x)")) {
+            return bad;
+        }
+        PlotCurve& c = next.function_;
+        if (!Fit(&s.x, s.y, s.yEnds, c.fitY)) {
+            return NotFinite("y(x)");
+        }
+        ParameterGrid(s.x, M, c.x);
+        iis4r(&s.x, s.y, c.fitY.B, c.fitY.C, c.fitY.D, c.x, c.y);
+        if (!AllFinite(c.y)) {
+            return NotFinite("y(x)");
+        }
+    } else {
+        bool any = false;
+        std::vector<double> grid;
+        for (const Parameter p : kParameters) {
+            if (!s.Shows(p)) {
+                continue;
+            }
+            any = true;
+            PlotCurve& c = next.curves_[IndexOf(p)];
+            NodeParameter(p, s, c.t);
+            if (!AllFinite(c.t)) {
+                return Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                              "The nodes lie too far apart to measure the chords "
+                                              "between them."));
+            }
+            // The uniform parameter is the library's own partition of absent nodes, as the tasks
+            // give it.
+            const std::vector<double>* X = p == Parameter::Uniform ? nullptr : &c.t;
+            if (std::optional<Message> bad = CheckFirstDerivatives(s.xEnds, X, n, "x(t)")) {
+                return bad;
+            }
+            if (std::optional<Message> bad = CheckFirstDerivatives(s.yEnds, X, n, "y(t)")) {
+                return bad;
+            }
+            if (!Fit(X, s.x, s.xEnds, c.fitX)) {
+                return NotFinite("x(t)");
+            }
+            if (!Fit(X, s.y, s.yEnds, c.fitY)) {
+                return NotFinite("y(t)");
+            }
+            ParameterGrid(c.t, M, grid);
+            iis4r(X, s.x, c.fitX.B, c.fitX.C, c.fitX.D, grid, c.x);
+            iis4r(X, s.y, c.fitY.B, c.fitY.C, c.fitY.D, grid, c.y);
+            if (!AllFinite(c.x) || !AllFinite(c.y)) {
+                return NotFinite(AllFinite(c.x) ? "y(t)" : "x(t)");
+            }
+        }
+        if (!any) {
+            return Ours(
+                QT_TRANSLATE_NOOP("UserSpline", "Choose at least one parameter for the curve."));
+        }
+    }
+    next.computed_ = true;
+    // Member by member, so that every vector of this plot stays where a chart found it.
+    *this = std::move(next);
+    return std::nullopt;
+}
+
+}  // namespace velmora
