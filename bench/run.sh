@@ -53,6 +53,7 @@ declare -A BINARIES=(
     [bench_window]=bench/window/bench_window
     [startup_bench]=bench/app/startup_bench
     [bench_png]=bench/picture/bench_png
+    [bench_live_edit]=bench/editing/bench_live_edit
 )
 if [[ -d $BUILD/bench/explore ]]; then
     while IFS= read -r exe; do
