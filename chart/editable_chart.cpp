@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "chart/array_points.h"
 #include "chart/axis_mapping.h"
 #include "chart/near_point_index.h"
 #include "chart/node_edit_sink.h"
@@ -59,22 +58,25 @@ AxisMapping YMapping(const Chart& c) {
 
 }  // namespace
 
-std::string PointReadout(const ChartArray& a, int k, double xUnit, double yUnit) {
+std::string NodeReadout(const char* legend, int k, double x, double y) {
     std::string text;
-    if (a.legend != nullptr) {
-        text.append(a.legend).append("  ");
+    if (legend != nullptr) {
+        text.append(legend).append("  ");
     }
     text.append("#").append(std::to_string(k));
-    text.append(": x = ").append(FormatExact(PointX(a, k) / xUnit));
-    text.append("  y = ").append(FormatExact(PointY(a, k) / yUnit));
+    text.append(": x = ").append(FormatExact(x));
+    text.append("  y = ").append(FormatExact(y));
     return text;
 }
 
 EditableChart::EditableChart(int nIndex) : Chart(nIndex) {}
 
-void EditableChart::SetNodeEditing(NodeEditSink* sink, int nodeSlot) {
+void EditableChart::SetNodeEditing(NodeEditSink* sink, const std::vector<double>* pX,
+                                   const std::vector<double>* pY, const char* legend) {
     pEditSink = sink;
-    nNodeSlot = nodeSlot;
+    pNodeX = pX;
+    pNodeY = pY;
+    nodeLegend = legend;
 }
 
 void EditableChart::SetEditing(int bOn) {
@@ -92,7 +94,11 @@ std::optional<int> EditableChart::DraggedNode() const {
 }
 
 bool EditableChart::HasNodes() const {
-    return pEditSink != nullptr && nNodeSlot >= 0 && nNodeSlot < std::min(nArrays, kMaxArrays);
+    return pEditSink != nullptr && pNodeX != nullptr && pNodeY != nullptr;
+}
+
+int EditableChart::NodeCount() const {
+    return HasNodes() ? static_cast<int>(std::min(pNodeX->size(), pNodeY->size())) : 0;
 }
 
 void EditableChart::ArraysChanged() {
@@ -122,15 +128,14 @@ std::optional<int> EditableChart::NodeAt(Point pt) const {
     if (!HasNodes()) {
         return std::nullopt;
     }
-    const ChartArray& a = arrays[static_cast<std::size_t>(nNodeSlot)];
     const AxisMapping x = XMapping(*this);
     const AxisMapping y = YMapping(*this);
     std::optional<int> best;
     long long bestDistance = kPickRadius * kPickRadius;
-    const int last = ReadableLast(a);
-    for (int k = a.first; k <= last; ++k) {
-        const double wx = PointX(a, k);
-        const double wy = PointY(a, k);
+    const int count = NodeCount();
+    for (int k = 0; k < count; ++k) {
+        const double wx = (*pNodeX)[static_cast<std::size_t>(k)];
+        const double wy = (*pNodeY)[static_cast<std::size_t>(k)];
         if (!std::isfinite(wx) || !std::isfinite(wy)) {
             continue;
         }
@@ -156,10 +161,10 @@ double EditableChart::EditY(int py) const {
 void EditableChart::OnLButtonDown(unsigned flags, Point pt) {
     if (bEditing && flags == MK_LBUTTON && nDragNode < 0) {
         if (const auto k = NodeAt(pt)) {
-            const ChartArray& a = arrays[static_cast<std::size_t>(nNodeSlot)];
+            const auto i = static_cast<std::size_t>(*k);
             nDragNode = *k;
             bDragCancelled = 0;
-            szGrab = Size{MapX(PointX(a, *k)) - pt.x, MapY(PointY(a, *k)) - pt.y};
+            szGrab = Size{MapX((*pNodeX)[i]) - pt.x, MapY((*pNodeY)[i]) - pt.y};
             SetCursor(Cursor::SizeAll);
             pEditSink->NodePicked(*k);
             ShowDragReadout(pt);
@@ -253,11 +258,12 @@ void EditableChart::OnMouseLeave() {
 }
 
 void EditableChart::ShowDragReadout(Point pt) {
-    const ChartArray& a = arrays[static_cast<std::size_t>(nNodeSlot)];
-    if (nDragNode > ReadableLast(a)) {
+    if (nDragNode >= NodeCount()) {
         return;
     }
-    readout.Show(pFrame, PointReadout(a, nDragNode, xUnit, yUnit), pt);
+    const auto k = static_cast<std::size_t>(nDragNode);
+    readout.Show(
+        pFrame, NodeReadout(nodeLegend, nDragNode, (*pNodeX)[k] / xUnit, (*pNodeY)[k] / yUnit), pt);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/chart.h"
 
@@ -23,9 +24,11 @@ class EditableChart : public Chart {
 public:
     explicit EditableChart(int nIndex = 0);
 
-    // The array whose points are the editable nodes, and who is told about them. Editing stays
+    // The editable nodes (x and y, read again at every lookup; they need not be drawn as an array
+    // of the chart), the name the readout gives them, and who is told about them. Editing stays
     // off until SetEditing(1).
-    void SetNodeEditing(NodeEditSink* sink, int nodeSlot);
+    void SetNodeEditing(NodeEditSink* sink, const std::vector<double>* pX,
+                        const std::vector<double>* pY, const char* legend);
     void SetEditing(int bOn);
     int Editing() const { return bEditing; }
     // The node being dragged, or none.
@@ -38,7 +41,7 @@ public:
     // added last. They must have been added with bNoRange set: the data range stays.
     void KeepArrays(int count);
 
-    // The node of the node array within a marker's radius of client pixel pt, the nearest one.
+    // The node within a marker's radius of client pixel pt, the nearest one.
     std::optional<int> NodeAt(Point pt) const;
     // The world position for client pixel pt: the value with the fewest decimals that still lands
     // on that pixel, so that a dragged node takes the values its readout shows.
@@ -52,7 +55,9 @@ public:
     void OnMouseLeave() override;
 
     NodeEditSink* pEditSink = nullptr;
-    int nNodeSlot = -1;
+    const std::vector<double>* pNodeX = nullptr;
+    const std::vector<double>* pNodeY = nullptr;
+    const char* nodeLegend = nullptr;
     int bEditing = 0;
     // The drag: the node, whether Escape has put it back (the rest of the gesture is then
     // ignored), and the pointer's offset from the node's pixel at the press.
@@ -64,12 +69,13 @@ public:
 
 private:
     bool HasNodes() const;
+    int NodeCount() const;
     void EndDrag(bool keep);
     void ShowDragReadout(Point pt);
 };
 
-// "<legend>  #k: x = X  y = Y" for point k of `a`, the coordinates in label units, each the
-// shortest text that reads back as its value.
-std::string PointReadout(const ChartArray& a, int k, double xUnit, double yUnit);
+// "<legend>  #k: x = X  y = Y" (without a legend "#k: ..."), each coordinate the shortest text
+// that reads back as its value.
+std::string NodeReadout(const char* legend, int k, double x, double y);
 
 }  // namespace velmora

@@ -61,6 +61,7 @@ constexpr int kDragMoves = 240;
 constexpr double kLoopRadius = 60.0;
 
 constexpr Colour kNodeColour = 200;
+constexpr std::size_t kMostMarkedNodes = 2000;
 constexpr Colour kCurveColours[] = {0x00C800, 0xC80000, 0x008080};
 
 using Clock = std::chrono::steady_clock;
@@ -83,8 +84,11 @@ struct Scene {
                             p == Parameter::Uniform ? 1 : 0, 0);
             }
         }
-        c->AddArray(&spline.x, &spline.y, nullptr, kNodeColour, 2, "nodes", 0, 1);
-        c->SetNodeEditing(&session, c->nArrays - 1);
+        // As in the program, the nodes of a large spline are not drawn as markers.
+        if (spline.y.size() <= kMostMarkedNodes) {
+            c->AddArray(&spline.x, &spline.y, nullptr, kNodeColour, 2, "nodes", 0, 1);
+        }
+        c->SetNodeEditing(&session, &spline.x, &spline.y, "nodes");
         c->SetEditing(1);
         chart = c;
         host = std::make_unique<QtWindowHost>(c);
@@ -113,8 +117,10 @@ struct Scene {
     std::unique_ptr<QtWindowHost> host;
 };
 
-// A random walk of kLargeNodes points, the parameters all shown.
-UserSpline LargeCurve() {
+// kLargeNodes points along a smooth closed figure (x = sin(7s + 0.5), y = sin(11s)), as a
+// measured track would give them, or along a random walk, whose every sample lands on a pixel of
+// its own: the costliest curve to draw. The parameters all shown.
+UserSpline LargeCurve(bool walk) {
     UserSpline s;
     s.kind = SplineKind::Curve;
     s.parameters = {true, true, true};
@@ -122,8 +128,9 @@ UserSpline LargeCurve() {
     std::normal_distribution<double> step(0.0, 1.0);
     double x = 0, y = 0;
     for (std::size_t k = 0; k < kLargeNodes; ++k) {
-        s.x.push_back(x += step(rng));
-        s.y.push_back(y += step(rng));
+        const double a = 2 * 3.141592653589793 * static_cast<double>(k) / (kLargeNodes - 1);
+        s.x.push_back(walk ? x += step(rng) : std::sin(7 * a + 0.5));
+        s.y.push_back(walk ? y += step(rng) : std::sin(11 * a));
     }
     return s;
 }
@@ -281,6 +288,7 @@ void PrintTable() {
     };
     const Row rows[] = {
         {"curve, 10^5 nodes, 3 x 10^6 points", "Large", "p99 <= 16.7 ms"},
+        {"the same as a random walk", "LargeWalk", "p99 <= 16.7 ms"},
         {"Task 1 as a curve, 3 parameters", "TaskCurve", "p99 <= 2 ms"},
         {"Task 1 as a curve, cold", "TaskCurveCold", "p99 <= 2 ms"},
         {"Task 0 as a function", "TaskFunction", "p99 <= 2 ms"},
@@ -323,7 +331,8 @@ int main(int argc, char** argv) {
     TaskData data;
     SetMessageBoxSink([](const std::string&) {});
     data.Compute();
-    Scene large(LargeCurve());
+    Scene large(LargeCurve(false));
+    Scene walk(LargeCurve(true));
     Scene taskCurve(TaskCurve(data));
     Scene taskFunction(TaskFunction(data));
 
@@ -335,10 +344,12 @@ int main(int argc, char** argv) {
         const char* prefix;
         Scene* scene;
         Cache cache;
-    } charts[] = {{"Large", &large, Cache::Warm},
-                  {"TaskCurve", &taskCurve, Cache::Warm},
-                  {"TaskCurveCold", &taskCurve, Cache::Cold},
-                  {"TaskFunction", &taskFunction, Cache::Warm}};
+        bool parts;  // the recomputation and the render on their own as well
+    } charts[] = {{"Large", &large, Cache::Warm, true},
+                  {"LargeWalk", &walk, Cache::Warm, false},
+                  {"TaskCurve", &taskCurve, Cache::Warm, true},
+                  {"TaskCurveCold", &taskCurve, Cache::Cold, true},
+                  {"TaskFunction", &taskFunction, Cache::Warm, true}};
     const struct {
         const char* name;
         Step step;
@@ -348,6 +359,9 @@ int main(int argc, char** argv) {
                  {"Render", Step::Render}};
     for (const auto& c : charts) {
         for (const auto& s : steps) {
+            if (!c.parts && (s.step == Step::Update || s.step == Step::Render)) {
+                continue;
+            }
             const std::string name = std::string(c.prefix) + s.name;
             benchmark::RegisterBenchmark(name.c_str(), replay(*c.scene, s.step, c.cache, name))
                 ->UseManualTime()

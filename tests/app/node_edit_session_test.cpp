@@ -121,7 +121,7 @@ struct Fixture {
         chart->SetAxes(1.0, 1.0, "x", "y");
         chart->AddArray(&model.samplesX, &model.samplesY, nullptr, 0xC80000, 1, "spline", 0, 0);
         chart->AddArray(&model.x, &model.y, nullptr, 200, 2, "nodes", 0, 1);
-        chart->SetNodeEditing(&session, 1);
+        chart->SetNodeEditing(&session, &model.x, &model.y, "nodes");
         chart->SetEditing(1);
         host.SetClientSize(800, 600);
         chart->AttachHost(&host);

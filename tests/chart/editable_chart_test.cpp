@@ -101,7 +101,7 @@ struct Fixture {
         chart->SetAxes(1.0, 1.0, "x", "y");
         chart->AddArray(&cx, &cy, nullptr, 0xC80000, 1, "curve", 0, 0);
         chart->AddArray(&nx, &ny, nullptr, 200, 2, "nodes", 0, 1);
-        chart->SetNodeEditing(&sink, 1);
+        chart->SetNodeEditing(&sink, &nx, &ny, "nodes");
         sink.chart = chart.get();
         host.SetClientSize(800, 600);
         chart->AttachHost(&host);
@@ -202,8 +202,8 @@ TEST(EditableChart, DragReportsEveryMoveAndRedraws) {
         EXPECT_EQ(last.y, f.chart->EditY(m.y + 2));
         // The node now sits on the pixel the pointer asked for.
         EXPECT_EQ(f.Node(2), f.Offset(m, -3, 2));
-        EXPECT_EQ(f.frame.texts.back(), PointReadout(f.chart->arrays[1], 2, 1.0, 1.0));
-        EXPECT_NE(f.frame.texts.back().find("nodes  #2: x = "), std::string::npos);
+        EXPECT_EQ(f.frame.texts.back(), NodeReadout("nodes", 2, f.nx[2], f.ny[2]));
+        EXPECT_EQ(f.frame.texts.back().rfind("nodes  #2: x = ", 0), 0u);
     }
     // The nodes' picture follows: a marker circle around the node's new pixel.
     const Point at = f.Node(2);
@@ -326,6 +326,11 @@ TEST(EditableChart, InsertAndDeleteAtThePointer) {
     // The view keys still work while editing.
     EXPECT_TRUE(f.chart->OnKeyDown(VK_OEM_PLUS, 0));
     EXPECT_EQ(f.chart->zoomX, 2.0);
+}
+
+TEST(EditableChart, NodeReadoutText) {
+    EXPECT_EQ(NodeReadout("nodes", 3, 1.25, -0.5), "nodes  #3: x = 1.25  y = -0.5");
+    EXPECT_EQ(NodeReadout(nullptr, 0, 0.1, 3e-20), "#0: x = 0.1  y = 3e-20");
 }
 
 // The place of a pixel is the value with the fewest decimals that still lands on it, never
