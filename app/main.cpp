@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
     // --version and --help answer without a display.
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const velmora::CommandLineInfo early = velmora::CommandLineInfo::Parse(args);
+    if (!early.error.empty() && !early.bShowHelp && !early.bShowVersion) {
+        std::fprintf(stderr, "velmora: %s\nTry 'velmora --help'.\n", early.error.c_str());
+        return 2;
+    }
     if (early.bShowVersion) {
         return Answer(velmora::VersionText());
     }

@@ -1,6 +1,8 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,11 +13,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QToolBar>
+#include <QUrl>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +29,8 @@
 #include "app/status_indicators.h"
 #include "app/task_windows.h"
 #include "app/tile_layout.h"
+#include "app/user_chart.h"
+#include "app/user_spline_commands.h"
 #include "app/wait_cursor.h"
 #include "chart/chart.h"
 #include "platform/message_box.h"
@@ -65,6 +71,28 @@ QIcon IconSet(int id) {
     return icon;
 }
 
+// The node files among dropped URLs, as the file system's bytes.
+QList<QByteArray> DroppedFiles(const QMimeData* mime) {
+    QList<QByteArray> files;
+    if (mime == nullptr || !mime->hasUrls()) {
+        return files;
+    }
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile()) {
+            files.append(QFile::encodeName(url.toLocalFile()));
+        }
+    }
+    return files;
+}
+
+// The title a chart's pictures carry: the task's, or the user chart's own.
+QString ChartTitle(const Chart* chart) {
+    if (const auto* user = dynamic_cast<const UserChart*>(chart)) {
+        return QString::fromStdString(user->Title());
+    }
+    return QString::fromUtf8(TaskTitle(chart->nIndex));
+}
+
 // The first "\n"-separated field of a string of the table.
 QString FirstField(const char* text) {
     const QString s = QString::fromUtf8(text ? text : "");
@@ -78,6 +106,7 @@ CMainFrame::CMainFrame() {
     pChart.fill(nullptr);
     // Right clicks belong to the charts' pan gesture; the frame has no menu of its own for them.
     setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(true);
 }
 
 CMainFrame::~CMainFrame() {
@@ -118,6 +147,29 @@ void CMainFrame::changeEvent(QEvent* event) {
     // restores by itself, the restored geometry follows as a resize.
     FitRestoredGeometry();
     restoring = true;
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QList<QByteArray> files = DroppedFiles(event->mimeData());
+    if (files.isEmpty() || splineCommands == nullptr) {
+        return;
+    }
+    event->acceptProposedAction();
+    // Opened once the drop has ended: a message box inside the drop would hold the drag.
+    QMetaObject::invokeMethod(
+        this,
+        [this, files] {
+            for (const QByteArray& file : files) {
+                splineCommands->OpenNodeFile(file);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void CMainFrame::resizeEvent(QResizeEvent* event) {
@@ -283,6 +335,9 @@ void CMainFrame::CreateMenus() {
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addAction(actViewToolbar);
     view->addAction(actViewStatusBar);
+
+    splineCommands = new UserSplineCommands(this);
+    menuBar()->addMenu(splineCommands->CreateMenu(this));
 
     menuWindow = menuBar()->addMenu(QStringLiteral("&Window"));
     connect(menuWindow, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
@@ -520,6 +575,9 @@ void CMainFrame::UpdateCommandState() {
     if (actFileExportPicture) {
         actFileExportPicture->setEnabled(haveChart);
     }
+    if (splineCommands) {
+        splineCommands->UpdateState();
+    }
 }
 
 void CMainFrame::OnFileExportPicture() {
@@ -531,8 +589,12 @@ void CMainFrame::OnFileExportPicture() {
     const QString svg = QStringLiteral("SVG (*.svg)");
     const QString pdf = QStringLiteral("PDF (*.pdf)");
     QString filter = png;
+    const auto* user = dynamic_cast<const UserChart*>(chart);
+    const QString suggested = user ? QFileInfo(ChartTitle(chart)).completeBaseName() +
+                                         PictureFile::Extension(PictureFile::Format::Png)
+                                   : QStringLiteral("task%1.png").arg(chart->nIndex);
     QString name = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export Picture"), QStringLiteral("task%1.png").arg(chart->nIndex),
+        this, QStringLiteral("Export Picture"), suggested,
         png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &filter);
     if (name.isEmpty()) {
         return;
@@ -556,7 +618,7 @@ bool CMainFrame::ExportPicture(const QByteArray& path) {
     source.size = Size{chart->cxClient, chart->cyClient};
     source.surface = surface ? &surface->Image() : nullptr;
     source.draw = [chart](DeviceContext* dc) { chart->Render(dc); };
-    source.title = QString::fromUtf8(TaskTitle(chart->nIndex));
+    source.title = ChartTitle(chart);
     PictureFile file(path);
     if (file.Write(source)) {
         return true;

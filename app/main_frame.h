@@ -23,6 +23,7 @@ class QToolBar;
 namespace velmora {
 
 class StatusIndicators;
+class UserSplineCommands;
 
 // Task window commands of the toolbar.
 constexpr int ID_TASK_0 = 32778;
@@ -118,6 +119,8 @@ public:
     StatusIndicators* Indicators() const { return indicators; }
     QMenu* FileMenu() const { return menuFile; }
     QMenu* WindowMenu() const { return menuWindow; }
+    // The Spline menu's commands: the user's own spline charts.
+    UserSplineCommands* SplineCommands() const { return splineCommands; }
 
     TaskData taskData;
     std::string strTitle;
@@ -161,6 +164,9 @@ protected:
     // instead.
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A node file dropped on the main window opens as a user chart.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QAction* MakeAction(int id, const char* text, const char* iconPath = nullptr);
@@ -188,6 +194,7 @@ private:
     QStatusBar* m_wndStatusBar = nullptr;
     QToolBar* m_wndToolBar = nullptr;
     StatusIndicators* indicators = nullptr;
+    UserSplineCommands* splineCommands = nullptr;
     QMenu* menuFile = nullptr;
     QMenu* menuWindow = nullptr;
     QIcon childIcon;

@@ -11,6 +11,7 @@
 #include "app/about_box.h"
 #include "app/command_line_info.h"
 #include "app/main_frame.h"
+#include "app/user_spline_commands.h"
 #include "app/window_manager.h"
 #include "platform/message_box.h"
 #include "res/string_table.h"
@@ -91,7 +92,8 @@ void CSplineDemoApp::LoadStdProfileSettings(int maxMru) {
 }
 
 bool CSplineDemoApp::ProcessShellCommand(const CommandLineInfo& info) {
-    // Nothing on the command line has an effect of its own; what was given is noted, not obeyed.
+    // A plain file name or an option of no meaning is noted, not obeyed; node files open as user
+    // charts, after the usage note and in front of the task windows.
     for (const std::string& option : info.unknownOptions) {
         std::fprintf(stderr, "velmora: unknown option '%s' ignored\n", option.c_str());
     }
@@ -100,6 +102,11 @@ bool CSplineDemoApp::ProcessShellCommand(const CommandLineInfo& info) {
                      "velmora: '%s' not opened: the program has no documents, its data are "
                      "built in\n",
                      file.c_str());
+    }
+    if (UserSplineCommands* commands = m_pMainWnd ? m_pMainWnd->SplineCommands() : nullptr) {
+        for (const std::string& file : info.nodeFiles) {
+            commands->OpenNodeFile(QByteArray::fromStdString(file));
+        }
     }
     return true;
 }

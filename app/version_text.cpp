@@ -34,10 +34,17 @@ std::string VersionText() {
 }
 
 std::string UsageText() {
-    return "Usage: velmora [--version] [--help]\n"
+    return "Usage: velmora [--nodes FILE]... [--version] [--help]\n"
            "Shows the five cubic-spline demonstration tasks in chart windows.\n"
            "Left click: zoom in; Ctrl + left click: zoom out; right drag: pan.\n"
-           "The program has no documents: file names are ignored.\n";
+           "The program has no documents: file names are ignored.\n"
+           "\n"
+           "Options:\n"
+           "  --nodes FILE  open the node file FILE (CSV: a header x,y and one node a line) as a\n"
+           "                chart of its spline, in front of the tasks; '-' reads standard\n"
+           "                input; may be given more than once\n"
+           "  -h, --help    this text\n"
+           "  --version     the program's version record\n";
 }
 
 }  // namespace velmora

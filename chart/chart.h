@@ -60,6 +60,9 @@ public:
                   const std::vector<int>* pMask, Colour colour, int width, const char* legend,
                   int bNoRange, int bMarkers);
     void ComputeRanges();
+    // Removes every array, as a new chart has none, so that an owner whose data changed can add
+    // them afresh; the range is computed again from the arrays added next.
+    void ClearArrays();
 
     // View mapping.
     void FitScales();

@@ -74,6 +74,14 @@ Chart::Chart(int nIndex)
       brushWhite(std::make_unique<Brush>(Brush{kWhite})),
       brushBack(std::make_unique<Brush>(Brush{kBackground})) {}
 
+void Chart::ClearArrays() {
+    for (ChartArray& a : arrays) {
+        a = ChartArray{};
+    }
+    nArrays = 0;
+    bRangesValid = 0;
+}
+
 void Chart::SetMode(int bZoomXY, int bFreeAspect) {
     this->bZoomXY = bZoomXY;
     this->bFreeAspect = bFreeAspect;

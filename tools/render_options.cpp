@@ -50,9 +50,9 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             o.version = true;
             return out;
         }
-        const bool takesValue = arg == "--task" || arg == "--size" || arg == "--pan" ||
-                                arg == "--scale" || arg == "-o" || arg == "--output" ||
-                                arg.rfind("--zoom-", 0) == 0;
+        const bool takesValue = arg == "--task" || arg == "--nodes" || arg == "--size" ||
+                                arg == "--pan" || arg == "--scale" || arg == "-o" ||
+                                arg == "--output" || arg.rfind("--zoom-", 0) == 0;
         if (!takesValue) {
             out.error = "unknown option '" + arg + "'";
             return out;
@@ -68,6 +68,12 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
                 return out;
             }
             haveTask = true;
+        } else if (arg == "--nodes") {
+            if (value.empty()) {
+                out.error = "empty node file name";
+                return out;
+            }
+            o.nodes = value;
         } else if (arg == "--size") {
             if (!ParsePair(value, 'x', &o.width, &o.height) || o.width < 1 || o.height < 1 ||
                 o.width > kMaxRenderSide || o.height > kMaxRenderSide) {
@@ -116,8 +122,10 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             o.steps.push_back(step);
         }
     }
-    if (!haveTask) {
-        out.error = "missing --task N";
+    if (haveTask && !o.nodes.empty()) {
+        out.error = "--task and --nodes exclude each other";
+    } else if (!haveTask && o.nodes.empty()) {
+        out.error = "missing --task N or --nodes FILE";
     } else if (o.width * o.scale > kMaxRenderSide || o.height * o.scale > kMaxRenderSide) {
         out.error = "bad size: " + std::to_string(o.width) + "x" + std::to_string(o.height) +
                     " at scale " + std::to_string(o.scale) + " exceeds " +
@@ -128,11 +136,15 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
 
 std::string RenderUsage() {
     return "Usage: velmora-render --task N [options]\n"
-           "Renders the chart of demonstration task N (0 to 4) to a picture file, without a\n"
-           "display: a PNG, or an SVG or PDF drawing when the file name ends in .svg or .pdf.\n"
+           "       velmora-render --nodes FILE [options]\n"
+           "Renders the chart of demonstration task N (0 to 4), or of the spline of a node file,\n"
+           "to a picture file, without a display: a PNG, or an SVG or PDF drawing when the file\n"
+           "name ends in .svg or .pdf.\n"
            "\n"
            "Options:\n"
            "  --task N          the task, 0 to 4\n"
+           "  --nodes FILE      the node file (CSV: a header x,y and one node a line); '-'\n"
+           "                    reads standard input\n"
            "  --size WxH        picture size in pixels (default 1280x800)\n"
            "  --zoom-in K       K zoom-in steps about the centre of the plot area\n"
            "  --zoom-out K      K zoom-out steps\n"
@@ -141,7 +153,8 @@ std::string RenderUsage() {
            "  --pan DX,DY       move the picture by DX, DY pixels, as a right-button drag does\n"
            "  --scale R         R device pixels per pixel (1 to 4), as on a scaled screen: the\n"
            "                    PNG is R times the size, drawn sharp\n"
-           "  -o, --output FILE the picture to write (default taskN.png)\n"
+           "  -o, --output FILE the picture to write (default taskN.png, or the node file's\n"
+           "                    name with .png)\n"
            "  -h, --help        this text\n"
            "      --version     the program's version\n"
            "\n"
@@ -151,7 +164,22 @@ std::string RenderUsage() {
 }
 
 std::string OutputPath(const RenderOptions& options) {
-    return options.output.empty() ? "task" + std::to_string(options.task) + ".png" : options.output;
+    if (!options.output.empty()) {
+        return options.output;
+    }
+    if (options.nodes.empty()) {
+        return "task" + std::to_string(options.task) + ".png";
+    }
+    // The node file's own name, in the current folder, with the picture's extension.
+    if (options.nodes == "-") {
+        return "nodes.png";
+    }
+    std::string name = options.nodes.substr(options.nodes.rfind('/') + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) {
+        name.erase(dot);
+    }
+    return (name.empty() ? std::string("nodes") : name) + ".png";
 }
 
 }  // namespace velmora

@@ -16,10 +16,12 @@ struct ViewStep {
 
 struct RenderOptions {
     int task = -1;
+    std::string nodes;  // a node file instead of a task; "-" is standard input
     int width = 1280;
     int height = 800;
     std::vector<ViewStep> steps;
-    std::string output;  // empty: task<N>.png; the file system's bytes, never decoded
+    std::string output;  // empty: task<N>.png, or the node file's name with .png; the file
+                         // system's bytes, never decoded
     int scale = 1;       // device pixels per window pixel, as on a scaled screen
     bool help = false;
     bool version = false;

@@ -1,5 +1,5 @@
-// velmora-render: draws the chart of one demonstration task into a picture file (PNG, SVG or PDF
-// by the file's extension), without a display.
+// velmora-render: draws the chart of one demonstration task, or of the spline of a node file,
+// into a picture file (PNG, SVG or PDF by the file's extension), without a display.
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QString>
@@ -11,15 +11,20 @@
 #include <vector>
 
 #include "app/task_windows.h"
+#include "app/user_chart_windows.h"
+#include "app/user_spline_texts.h"
 #include "platform/qt/picture_file.h"
 #include "tasks/task_data.h"
 #include "tools/render_options.h"
 #include "tools/task_picture.h"
+#include "userspline/node_file_reader.h"
+#include "userspline/user_spline_plot.h"
 
 namespace {
 
 constexpr int kExitBadArguments = 2;
 constexpr int kExitCannotWrite = 1;
+constexpr int kExitCannotRead = 1;
 constexpr double kBytesPerMiB = 1024.0 * 1024.0;
 
 int Fail(const std::string& message, int code) {
@@ -93,10 +98,31 @@ int main(int argc, char** argv) {
     const PictureFile::Format format = PictureFile::FormatOf(file.Path());
     const bool png = format == PictureFile::Format::Png;
 
+    const TaskPicture::Surface surface =
+        png ? TaskPicture::Surface::Pixels : TaskPicture::Surface::None;
+    // The chart refers to the data, the plot and the legends: they outlive the picture.
     TaskData data;
-    data.Compute();
-    TaskPicture picture(data, options.task, options.width, options.height, options.scale,
-                        png ? TaskPicture::Surface::Pixels : TaskPicture::Surface::None);
+    UserSplinePlot plot;
+    const UserChartLegends legends = UserChartLegendTexts();
+    std::string title;
+    if (options.nodes.empty()) {
+        data.Compute();
+        title = TaskTitle(options.task);
+    } else {
+        UserSpline spline;
+        if (const std::optional<NodeFileError> error = ReadNodeFile(options.nodes, &spline)) {
+            return Fail(error->Text(), kExitCannotRead);
+        }
+        if (const std::optional<Message> refused = plot.Compute(spline)) {
+            return Fail(refused->English(), kExitCannotRead);
+        }
+        title = options.nodes == "-" ? std::string("nodes") : options.nodes;
+    }
+    TaskPicture picture =
+        options.nodes.empty()
+            ? TaskPicture(data, options.task, options.width, options.height, options.scale, surface)
+            : TaskPicture([&](Chart& chart) { ConfigureUserChart(chart, plot, legends); },
+                          kUserChartIndex, options.width, options.height, options.scale, surface);
     if (!picture.Ok()) {
         return Fail(NoMemoryMessage(options), kExitCannotWrite);
     }
@@ -111,7 +137,7 @@ int main(int argc, char** argv) {
         source.surface = &picture.Image();
     }
     source.draw = [&picture](DeviceContext* dc) { picture.GetChart().Render(dc); };
-    source.title = QString::fromStdString(TaskTitle(options.task));
+    source.title = QString::fromStdString(title);
     if (!file.Write(format, source)) {
         return Fail("cannot write '" + path + "': " + file.Error().toStdString(), kExitCannotWrite);
     }

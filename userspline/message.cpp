@@ -10,6 +10,13 @@ Message Message::Library(std::string text) {
     return m;
 }
 
+Message Message::Ours(const char* text, std::vector<std::string> args) {
+    Message m;
+    m.text = text;
+    m.args = std::move(args);
+    return m;
+}
+
 std::string Message::English() const {
     return FromLibrary() ? libraryText : FillPlaceholders(text, args);
 }

@@ -21,6 +21,7 @@ struct Message {
     std::string libraryText;
 
     static Message Library(std::string text);
+    static Message Ours(const char* text, std::vector<std::string> args = {});
 
     bool FromLibrary() const { return !libraryText.empty(); }
     // The text with its arguments in place, or the library's text.

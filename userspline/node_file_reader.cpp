@@ -9,8 +9,10 @@
 
 #include <sys/stat.h>
 
+#include "userspline/number_message.h"
 #include "userspline/number_text.h"
 #include "userspline/table_row.h"
+#include "userspline/utf8_text.h"
 
 namespace velmora {
 
@@ -18,98 +20,8 @@ namespace {
 
 using Error = std::optional<NodeFileError>;
 
-// A cell or word quoted in a message is cut to this many bytes.
-constexpr std::size_t kShownBytes = 24;
 constexpr std::size_t kReadChunk = std::size_t{1} << 20;
 constexpr std::size_t kBytesPerMiB = std::size_t{1} << 20;
-
-Message Ours(const char* text, std::vector<std::string> args = {}) {
-    Message m;
-    m.text = text;
-    m.args = std::move(args);
-    return m;
-}
-
-// The length of the valid UTF-8 sequence at s[i], or 0 when none starts there (overlong forms,
-// surrogates and code points beyond U+10FFFF included).
-std::size_t Utf8Length(std::string_view s, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned c = b(i);
-    if (c < 0x80) {
-        return 1;
-    }
-    std::size_t len = 0;
-    unsigned lo = 0x80;
-    unsigned hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        len = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        len = 3;
-        lo = c == 0xE0 ? 0xA0 : 0x80;
-        hi = c == 0xED ? 0x9F : 0xBF;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        len = 4;
-        lo = c == 0xF0 ? 0x90 : 0x80;
-        hi = c == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (i + len > s.size() || b(i + 1) < lo || b(i + 1) > hi) {
-        return 0;
-    }
-    for (std::size_t k = 2; k < len; ++k) {
-        if (b(i + k) < 0x80 || b(i + k) > 0xBF) {
-            return 0;
-        }
-    }
-    return len;
-}
-
-// The offset of the first byte that is not valid UTF-8, or npos.
-std::size_t FirstInvalidUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t len = Utf8Length(s, i);
-        if (len == 0) {
-            return i;
-        }
-        i += len;
-    }
-    return std::string_view::npos;
-}
-
-// Columns count characters: the bytes before `offset` that start one.
-std::size_t ColumnOf(std::string_view line, std::size_t offset) {
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < offset && i < line.size(); ++i) {
-        column += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return column;
-}
-
-// A cell as a message quotes it: cut to kShownBytes at a character's start, and every byte that
-// is a control character or not part of valid UTF-8 written as \xNN.
-std::string Shown(std::string_view cell) {
-    cell = TrimBlanks(cell);
-    std::string out;
-    std::size_t i = 0;
-    while (i < cell.size() && i < kShownBytes) {
-        const std::size_t len = Utf8Length(cell, i);
-        const auto c = static_cast<unsigned char>(cell[i]);
-        if (len == 0 || c < 0x20 || c == 0x7F) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            out += hex;
-            ++i;
-        } else {
-            out.append(cell.substr(i, len));
-            i += len;
-        }
-    }
-    if (i < cell.size()) {
-        out += "...";
-    }
-    return out;
-}
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -119,26 +31,6 @@ std::string Lower(std::string_view s) {
         }
     }
     return out;
-}
-
-// The message for a number that did not read, or none.
-std::optional<Message> NumberProblem(NumberStatus status, std::string_view cell) {
-    switch (status) {
-        case NumberStatus::Ok:
-            return std::nullopt;
-        case NumberStatus::Empty:
-            return Ours(QT_TRANSLATE_NOOP("UserSpline", "Empty cell: a number is needed here."));
-        case NumberStatus::OutOfRange:
-            return Ours(QT_TRANSLATE_NOOP("UserSpline",
-                                          "The number '%1' lies outside the range of doubles."),
-                        {Shown(cell)});
-        case NumberStatus::NotFinite:
-            return Ours(QT_TRANSLATE_NOOP("UserSpline", "'%1' is not a finite number."),
-                        {Shown(cell)});
-        case NumberStatus::NotANumber:
-            break;
-    }
-    return Ours(QT_TRANSLATE_NOOP("UserSpline", "Not a number: '%1'."), {Shown(cell)});
 }
 
 // A word of a directive's value and where it starts in the line.
@@ -242,8 +134,8 @@ Error Parser::Run(UserSpline* out) {
         lineNo_ = lines;
         line_ = text_.substr(lineStart, zero - lineStart + 1);
         return FailAt(zero - lineStart,
-                      Ours(QT_TRANSLATE_NOOP("UserSpline",
-                                             "This is not a text file: it holds a zero byte.")));
+                      Message::Ours(QT_TRANSLATE_NOOP(
+                          "UserSpline", "This is not a text file: it holds a zero byte.")));
     }
     std::string_view rest = text_;
     // A byte order mark, as some spreadsheets write it.
@@ -267,9 +159,10 @@ Error Parser::Run(UserSpline* out) {
 
 Error Parser::Line() {
     if (line_.size() > kMaxNodeLineBytes) {
-        return FailAt(kMaxNodeLineBytes,
-                      Ours(QT_TRANSLATE_NOOP("UserSpline", "The line is longer than %1 bytes."),
-                           {std::to_string(kMaxNodeLineBytes)}));
+        return FailAt(
+            kMaxNodeLineBytes,
+            Message::Ours(QT_TRANSLATE_NOOP("UserSpline", "The line is longer than %1 bytes."),
+                          {std::to_string(kMaxNodeLineBytes)}));
     }
     std::size_t first = 0;
     while (first < line_.size() && (line_[first] == ' ' || line_[first] == '\t')) {
@@ -294,22 +187,23 @@ Error Parser::Line() {
 
 Error Parser::Row() {
     if (spline_.y.size() >= kMaxUserNodes) {
-        return FailAt(0, Ours(QT_TRANSLATE_NOOP("UserSpline",
-                                                "More than %1 nodes: a node file holds at most "
-                                                "that many."),
-                              {std::to_string(kMaxUserNodes)}));
+        return FailAt(
+            0, Message::Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                               "More than %1 nodes: a node file holds at most "
+                                               "that many."),
+                             {std::to_string(kMaxUserNodes)}));
     }
     const TableRow row = TableRow::Split(line_);
     if (row.count > 2) {
-        return FailAt(
-            row.cells[2].offset,
-            Ours(QT_TRANSLATE_NOOP("UserSpline", "More than two cells: a node is x and y.")));
+        return FailAt(row.cells[2].offset,
+                      Message::Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                                      "More than two cells: a node is x and y.")));
     }
     if (row.count < 2) {
-        return FailAt(line_.size(),
-                      Ours(QT_TRANSLATE_NOOP("UserSpline",
-                                             "A node needs two numbers, x and y, separated by a "
-                                             "comma or a tab.")));
+        return FailAt(line_.size(), Message::Ours(QT_TRANSLATE_NOOP(
+                                        "UserSpline",
+                                        "A node needs two numbers, x and y, separated by a "
+                                        "comma or a tab.")));
     }
     double v[2] = {0, 0};
     for (std::size_t c = 0; c < 2; ++c) {
@@ -330,7 +224,8 @@ Error Parser::Row() {
 
 Error Parser::Comment(std::size_t hash) {
     if (const std::size_t bad = FirstInvalidUtf8(line_); bad != std::string_view::npos) {
-        return FailAt(bad, Ours(QT_TRANSLATE_NOOP("UserSpline", "This is not UTF-8 text.")));
+        return FailAt(bad,
+                      Message::Ours(QT_TRANSLATE_NOOP("UserSpline", "This is not UTF-8 text.")));
     }
     const std::size_t colon = line_.find(':', hash);
     if (colon == std::string_view::npos) {
@@ -363,16 +258,18 @@ Error Parser::Comment(std::size_t hash) {
             } else if (kind == "curve") {
                 spline_.kind = SplineKind::Curve;
             } else {
-                return FailAt(valueAt, Ours(QT_TRANSLATE_NOOP(
+                return FailAt(valueAt,
+                              Message::Ours(QT_TRANSLATE_NOOP(
                                                 "UserSpline",
                                                 "Unknown kind '%1': expected function or curve."),
-                                            {Shown(line_.substr(valueAt))}));
+                                            {QuotedText(line_.substr(valueAt))}));
             }
             return std::nullopt;
         }
         case Key::Parameters: {
             if (words.empty()) {
-                return FailAt(valueAt, Ours(QT_TRANSLATE_NOOP("UserSpline",
+                return FailAt(valueAt,
+                              Message::Ours(QT_TRANSLATE_NOOP("UserSpline",
                                                               "No parameter given: expected "
                                                               "uniform, chord or centripetal.")));
             }
@@ -385,11 +282,12 @@ Error Parser::Comment(std::size_t hash) {
                     }
                 }
                 if (found == nullptr) {
-                    return FailAt(w.offset, Ours(QT_TRANSLATE_NOOP("UserSpline",
-                                                                   "Unknown parameter '%1': "
-                                                                   "expected uniform, chord or "
-                                                                   "centripetal."),
-                                                 {Shown(w.text)}));
+                    return FailAt(w.offset,
+                                  Message::Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                                                  "Unknown parameter '%1': "
+                                                                  "expected uniform, chord or "
+                                                                  "centripetal."),
+                                                {QuotedText(w.text)}));
                 }
                 shown[IndexOf(found->parameter)] = true;
             }
@@ -437,27 +335,29 @@ Error Parser::EndValue(const std::vector<Word>& words, EndCondition* condition) 
         condition->kind = EndKind::Raw;
         numbers = 2;
     } else {
-        return FailAt(valueAt, Ours(QT_TRANSLATE_NOOP("UserSpline",
+        return FailAt(valueAt,
+                      Message::Ours(QT_TRANSLATE_NOOP("UserSpline",
                                                       "Unknown end condition '%1': expected "
                                                       "natural, second derivative, first "
                                                       "derivative or raw."),
-                                    {Shown(line_.substr(valueAt))}));
+                                    {QuotedText(line_.substr(valueAt))}));
     }
     if (words.size() < next + numbers) {
         return FailAt(
             line_.size(),
             numbers == 1
-                ? Ours(QT_TRANSLATE_NOOP("UserSpline", "'%1' needs a number after it."), {name})
-                : Ours(QT_TRANSLATE_NOOP("UserSpline",
-                                         "'raw' needs two numbers after "
-                                         "it.")));
+                ? Message::Ours(QT_TRANSLATE_NOOP("UserSpline", "'%1' needs a number after it."),
+                                {name})
+                : Message::Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                                  "'raw' needs two numbers after "
+                                                  "it.")));
     }
     if (words.size() > next + numbers) {
         const Word& extra = words[next + numbers];
-        return FailAt(
-            extra.offset,
-            Ours(QT_TRANSLATE_NOOP("UserSpline", "Unexpected '%1' after the end condition."),
-                 {Shown(extra.text)}));
+        return FailAt(extra.offset,
+                      Message::Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                                      "Unexpected '%1' after the end condition."),
+                                    {QuotedText(extra.text)}));
     }
     double values[2] = {0, 0};
     for (std::size_t k = 0; k < numbers; ++k) {
@@ -477,10 +377,11 @@ Error Parser::Resolve(UserSpline* out) {
     const auto curveOnly = [&](std::size_t line, std::size_t column, const std::string& key) {
         return NodeFileError{
             file_, line, column,
-            Ours(QT_TRANSLATE_NOOP("UserSpline",
-                                   "'%1' belongs to a curve, and this file holds a function: add "
-                                   "'# kind: curve'."),
-                 {key})};
+            Message::Ours(
+                QT_TRANSLATE_NOOP("UserSpline",
+                                  "'%1' belongs to a curve, and this file holds a function: add "
+                                  "'# kind: curve'."),
+                {key})};
     };
     if (!curve && parametersLine_ != 0) {
         return curveOnly(parametersLine_, parametersColumn_, "parameters");
@@ -509,7 +410,7 @@ struct FileCloser {
 };
 
 NodeFileError FileError(const std::string& file, const char* text, int error) {
-    return NodeFileError{file, 0, 0, Ours(text, {std::strerror(error)})};
+    return NodeFileError{file, 0, 0, Message::Ours(text, {std::strerror(error)})};
 }
 
 }  // namespace
@@ -562,8 +463,8 @@ std::optional<NodeFileError> ReadNodeFile(const std::string& path, UserSpline* o
     if (size > kMaxNodeFileBytes) {
         return NodeFileError{
             file, 0, 0,
-            Ours(QT_TRANSLATE_NOOP("UserSpline", "The file is larger than %1 MiB."),
-                 {std::to_string(kMaxNodeFileBytes / kBytesPerMiB)})};
+            Message::Ours(QT_TRANSLATE_NOOP("UserSpline", "The file is larger than %1 MiB."),
+                          {std::to_string(kMaxNodeFileBytes / kBytesPerMiB)})};
     }
     text.resize(size);
     return ParseNodeText(text, file, out);

@@ -1,6 +1,7 @@
 #include "userspline/parameter_grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -18,7 +19,9 @@ void ParameterGrid(const std::vector<double>& T, int M, std::vector<double>& S) 
         const double t0 = T[j - 1];
         const double d = T[j] - t0;
         for (int m = 1; m < M; ++m) {
-            S[i++] = t0 + (d * m) * step;
+            // Near the end of the doubles d * m overflows, where d * (m * step) does not.
+            const double dm = d * m;
+            S[i++] = std::isfinite(dm) ? t0 + dm * step : t0 + d * (m * step);
         }
         S[i++] = T[j];
     }

@@ -9,7 +9,8 @@ namespace velmora {
 // parameters T the values T[j-1] + ((T[j] - T[j-1]) * m) * (1 / M) for m = 1 ... M-1 and the
 // interval's end node T[j] itself, so that the last point of every interval is its node exactly
 // and no point falls outside the nodes. For M = 100 and the nodes 0, 1, ... (or the chord
-// lengths) the inner points are those of the demonstration tasks' grids.
+// lengths) the inner points are those of the demonstration tasks' grids. Where d * m would
+// overflow, the inner points are t0 + d * (m * (1 / M)) instead.
 void ParameterGrid(const std::vector<double>& T, int M, std::vector<double>& S);
 
 // Points per interval for n nodes: as the tasks draw them (100) while the whole curve stays within

@@ -21,13 +21,6 @@ constexpr int kEvalRoutine = 4;
 constexpr int kTooFewNodes = 65;
 constexpr int kUnorderedNodes = 66;
 
-Message Ours(const char* text, std::vector<std::string> args = {}) {
-    Message m;
-    m.text = text;
-    m.args = std::move(args);
-    return m;
-}
-
 bool AllFinite(const std::vector<double>& v) {
     for (const double value : v) {
         if (!std::isfinite(value)) {
@@ -42,26 +35,30 @@ bool AllFinite(const SplineFit& fit) {
 }
 
 Message NotFinite(const char* which) {
-    return Ours(QT_TRANSLATE_NOOP("UserSpline",
-                                  "The spline %1 does not stay within the range of numbers: the "
-                                  "nodes or the end conditions are too large."),
-                {which});
+    return Message::Ours(
+        QT_TRANSLATE_NOOP("UserSpline",
+                          "The spline %1 does not stay within the range of numbers: the "
+                          "nodes or the end conditions are too large."),
+        {which});
 }
 
 std::optional<Message> CheckNodes(const UserSpline& s) {
     const std::size_t n = s.y.size();
     if (s.x.size() != n) {
-        return Ours(QT_TRANSLATE_NOOP("UserSpline", "The nodes have %1 x values and %2 y values."),
-                    {std::to_string(s.x.size()), std::to_string(n)});
+        return Message::Ours(
+            QT_TRANSLATE_NOOP("UserSpline", "The nodes have %1 x values and %2 y values."),
+            {std::to_string(s.x.size()), std::to_string(n)});
     }
     if (n > kMaxUserNodes) {
-        return Ours(QT_TRANSLATE_NOOP("UserSpline", "More than %1 nodes: too many to draw."),
-                    {std::to_string(kMaxUserNodes)});
+        return Message::Ours(
+            QT_TRANSLATE_NOOP("UserSpline", "More than %1 nodes: too many to draw."),
+            {std::to_string(kMaxUserNodes)});
     }
     for (std::size_t k = 0; k < n; ++k) {
         if (!std::isfinite(s.x[k]) || !std::isfinite(s.y[k])) {
-            return Ours(QT_TRANSLATE_NOOP("UserSpline", "Node %1 is not a pair of finite numbers."),
-                        {std::to_string(k)});
+            return Message::Ours(
+                QT_TRANSLATE_NOOP("UserSpline", "Node %1 is not a pair of finite numbers."),
+                {std::to_string(k)});
         }
     }
     if (n < 2) {
@@ -87,16 +84,18 @@ std::optional<Message> CheckFirstDerivatives(const EndConditions& ends,
                                              const std::vector<double>* X, std::size_t n,
                                              const char* which) {
     if (ends.start.kind == EndKind::FirstDerivative && !FirstDerivativeFits(X, n, true)) {
-        return Ours(QT_TRANSLATE_NOOP("UserSpline",
-                                      "The first derivative of %1 cannot be given at the start: "
-                                      "the first two nodes lie at the same place."),
-                    {which});
+        return Message::Ours(
+            QT_TRANSLATE_NOOP("UserSpline",
+                              "The first derivative of %1 cannot be given at the start: "
+                              "the first two nodes lie at the same place."),
+            {which});
     }
     if (ends.end.kind == EndKind::FirstDerivative && !FirstDerivativeFits(X, n, false)) {
-        return Ours(QT_TRANSLATE_NOOP("UserSpline",
-                                      "The first derivative of %1 cannot be given at the end: "
-                                      "the last two nodes lie at the same place."),
-                    {which});
+        return Message::Ours(
+            QT_TRANSLATE_NOOP("UserSpline",
+                              "The first derivative of %1 cannot be given at the end: "
+                              "the last two nodes lie at the same place."),
+            {which});
     }
     return std::nullopt;
 }
@@ -123,7 +122,7 @@ void NodeParameter(Parameter p, const UserSpline& s, std::vector<double>& T) {
 
 }  // namespace
 
-std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline) {
+std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline, Points points) {
     if (std::optional<Message> bad = CheckNodes(spline)) {
         return bad;
     }
@@ -131,7 +130,7 @@ std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline) {
     next.spline_ = spline;
     const UserSpline& s = next.spline_;
     const std::size_t n = s.y.size();
-    const int M = velmora::PointsPerInterval(n);
+    const int M = points == Points::Drawn ? velmora::PointsPerInterval(n) : 0;
     next.pointsPerInterval_ = M;
 
     if (s.kind == SplineKind::Function) {
@@ -145,8 +144,10 @@ std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline) {
         if (!Fit(&s.x, s.y, s.yEnds, c.fitY)) {
             return NotFinite("y(x)");
         }
-        ParameterGrid(s.x, M, c.x);
-        iis4r(&s.x, s.y, c.fitY.B, c.fitY.C, c.fitY.D, c.x, c.y);
+        if (M > 0) {
+            ParameterGrid(s.x, M, c.x);
+            iis4r(&s.x, s.y, c.fitY.B, c.fitY.C, c.fitY.D, c.x, c.y);
+        }
         if (!AllFinite(c.y)) {
             return NotFinite("y(x)");
         }
@@ -161,9 +162,10 @@ std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline) {
             PlotCurve& c = next.curves_[IndexOf(p)];
             NodeParameter(p, s, c.t);
             if (!AllFinite(c.t)) {
-                return Ours(QT_TRANSLATE_NOOP("UserSpline",
-                                              "The nodes lie too far apart to measure the chords "
-                                              "between them."));
+                return Message::Ours(
+                    QT_TRANSLATE_NOOP("UserSpline",
+                                      "The nodes lie too far apart to measure the chords "
+                                      "between them."));
             }
             // The uniform parameter is the library's own partition of absent nodes, as the tasks
             // give it.
@@ -180,15 +182,17 @@ std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline) {
             if (!Fit(X, s.y, s.yEnds, c.fitY)) {
                 return NotFinite("y(t)");
             }
-            ParameterGrid(c.t, M, grid);
-            iis4r(X, s.x, c.fitX.B, c.fitX.C, c.fitX.D, grid, c.x);
-            iis4r(X, s.y, c.fitY.B, c.fitY.C, c.fitY.D, grid, c.y);
+            if (M > 0) {
+                ParameterGrid(c.t, M, grid);
+                iis4r(X, s.x, c.fitX.B, c.fitX.C, c.fitX.D, grid, c.x);
+                iis4r(X, s.y, c.fitY.B, c.fitY.C, c.fitY.D, grid, c.y);
+            }
             if (!AllFinite(c.x) || !AllFinite(c.y)) {
                 return NotFinite(AllFinite(c.x) ? "y(t)" : "x(t)");
             }
         }
         if (!any) {
-            return Ours(
+            return Message::Ours(
                 QT_TRANSLATE_NOOP("UserSpline", "Choose at least one parameter for the curve."));
         }
     }

@@ -30,11 +30,15 @@ struct PlotCurve {
 // a chart refers to these vectors once and shows whatever the last successful Compute left.
 class UserSplinePlot {
 public:
+    // Whether Compute evaluates the curves drawn, or only the nodes' parameters and the
+    // coefficients (for a caller that evaluates the splines at points of its own).
+    enum class Points { Drawn, None };
+
     // Checks the spline as the library would and computes its arrays. On success they replace
     // the previous ones in place: every vector keeps its address. On failure nothing changes and
     // the message says why: the library's own text for what the library refuses (too few nodes,
     // X out of order), ours otherwise.
-    std::optional<Message> Compute(const UserSpline& spline);
+    std::optional<Message> Compute(const UserSpline& spline, Points points = Points::Drawn);
 
     const UserSpline& Spline() const { return spline_; }
     bool Computed() const { return computed_; }

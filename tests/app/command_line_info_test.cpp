@@ -44,5 +44,23 @@ TEST(CommandLineInfoTest, ClassifiesEveryArgument) {
     }
 }
 
+// --nodes names a node file to open, as the next argument or after '='; a plain file name keeps
+// its note, and --nodes without a file is the one error.
+TEST(CommandLineInfoTest, NodeFiles) {
+    const CommandLineInfo info =
+        CommandLineInfo::Parse({"--nodes", "a.csv", "b.dat", "--nodes=c d.csv", "--nodes", "-"});
+    EXPECT_EQ(info.nodeFiles, (std::vector<std::string>{"a.csv", "c d.csv", "-"}));
+    EXPECT_EQ(info.fileNames, std::vector<std::string>{"b.dat"});
+    EXPECT_TRUE(info.error.empty());
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--nodes"}, {"--nodes="}, {"x.csv", "--nodes"}}) {
+        const CommandLineInfo refused = CommandLineInfo::Parse(bad);
+        EXPECT_EQ(refused.error, "option '--nodes' needs a node file") << bad.back();
+        EXPECT_TRUE(refused.nodeFiles.empty());
+    }
+    EXPECT_EQ(CommandLineInfo::Parse({"--", "--nodes", "a.csv"}).fileNames,
+              (std::vector<std::string>{"--nodes", "a.csv"}));
+}
+
 }  // namespace
 }  // namespace velmora

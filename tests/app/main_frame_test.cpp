@@ -365,7 +365,12 @@ void MainFrameTest::menusCarryTheirTextsAndGreyTheUnhandledItems() {
          {{"Окна &каскадом", true}, {"Окна &горизонтально", true}, {"Окна &вертикально", true}}},
         {"&Help", {{"&About Velmora...", true}}},
     };
-    const QList<QAction*> popups = frame->menuBar()->actions();
+    // The Spline menu of the user's own splines sits between View and Window (its own test
+    // covers it); the others are as listed.
+    QList<QAction*> popups = frame->menuBar()->actions();
+    popups.removeIf([](const QAction* a) {
+        return a->menu() && a->menu()->title() == QStringLiteral("&Spline");
+    });
     QCOMPARE(popups.size(), static_cast<qsizetype>(expected.size()));
     for (std::size_t p = 0; p < expected.size(); ++p) {
         QMenu* menu = popups[static_cast<qsizetype>(p)]->menu();

@@ -94,7 +94,7 @@ check "  its latest release is the program's version" xml_has "$metainfo" "<rele
 for program in velmora velmora-render velmora-tasks; do
     check "man page of $program renders without a warning" man_clean "$man1/$program.1.gz" "$program"
 done
-for program in velmora velmora-render; do
+for program in velmora velmora-render velmora-tasks; do
     check "  the page of $program lists every option of its --help" man_lists_options "$man1/$program.1.gz" "$bin/$program"
 done
 

@@ -106,6 +106,28 @@ TEST(RenderOptions, RefusesBadArgumentsWithAMessage) {
     }
 }
 
+// A node file instead of a task: its picture is named after it, in the current folder.
+TEST(RenderOptions, NodesInsteadOfATask) {
+    const struct {
+        Args args;
+        std::string output;
+    } rows[] = {
+        {{"--nodes", "data/run 3.csv"}, "run 3.png"},   {{"--nodes", "points"}, "points.png"},
+        {{"--nodes", ".hidden"}, ".hidden.png"},        {{"--nodes", "-"}, "nodes.png"},
+        {{"--nodes", "a.csv", "-o", "b.svg"}, "b.svg"},
+    };
+    for (const auto& r : rows) {
+        const ParsedOptions p = ParseRenderOptions(r.args);
+        ASSERT_TRUE(p.ok()) << p.error;
+        EXPECT_EQ(p.options.nodes, r.args[1]);
+        EXPECT_EQ(OutputPath(p.options), r.output) << r.args[1];
+    }
+    EXPECT_EQ(ParseRenderOptions({"--nodes", "a.csv", "--task", "1"}).error,
+              "--task and --nodes exclude each other");
+    EXPECT_EQ(ParseRenderOptions({"--nodes", ""}).error, "empty node file name");
+    EXPECT_EQ(ParseRenderOptions({"--nodes"}).error, "option '--nodes' needs a value");
+}
+
 TEST(RenderOptions, HelpStopsParsingWhereItStands) {
     const ParsedOptions p = ParseRenderOptions({"--task", "9", "--help"});
     EXPECT_FALSE(p.ok()) << "the bad task comes first";

@@ -116,6 +116,59 @@ TEST(VelmoraRenderCli, ScaleTwoWritesTwiceTheDevicePixels) {
     EXPECT_EQ(img.pixel(19, 19) & 0xFFFFFF, 0xFFFFD9u);
 }
 
+// A node file drawn as the program's user chart: the red markers and the blue curve of a
+// function, from a file and from standard input; a bad file names its line and column and
+// writes no picture.
+TEST(VelmoraRenderCli, DrawsANodeFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString nodes = dir.filePath("task0.csv");
+    {
+        QFile f(nodes);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "x,y\n# start: first derivative -6\n# end: first derivative 34\n"
+            "0,5\n1,1\n2,-1\n3,5\n4,25\n");
+    }
+    const QString path = dir.filePath("task0.png");
+    Outcome o = RunRender({"--nodes", nodes, "--size", "320x200", "-o", path});
+    ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+    QImage img;
+    ASSERT_TRUE(img.load(path, "PNG"));
+    int red = 0;
+    int blue = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y) & 0xFFFFFF;
+            red += p == 0xC80000u ? 1 : 0;
+            blue += p == 0x0000C8u ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(blue, 100);
+
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.setStandardInputFile(nodes);
+    p.start(QStringLiteral(VELMORA_RENDER_PATH), {"--nodes", "-", "--size", "320x200"});
+    o = Finish(p);
+    ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+    QImage fromInput;
+    ASSERT_TRUE(fromInput.load(dir.filePath("nodes.png"), "PNG"));
+    EXPECT_EQ(fromInput, img);
+
+    const QString bad = dir.filePath("bad.csv");
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x,y\n1,2\n3,\n");
+    }
+    o = RunRender({"--nodes", bad, "-o", dir.filePath("bad.png")});
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_TRUE(o.err.contains(bad + ":3:3: Empty cell")) << o.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("bad.png")));
+}
+
 struct BadRow {
     const char* name;
     QStringList args;

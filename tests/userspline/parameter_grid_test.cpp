@@ -1,5 +1,6 @@
 #include "userspline/parameter_grid.h"
 
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,20 @@ TEST(ParameterGrid, IntervalsEndOnTheirNodes) {
     }
     for (std::size_t i = 1; i < S.size(); ++i) {
         EXPECT_GE(S[i], S[i - 1]) << i;
+    }
+}
+
+// An interval as long as the doubles reach: d * m would overflow to infinity, a point beyond the
+// last node that the library would report.
+TEST(ParameterGrid, LongestIntervalStaysFinite) {
+    const std::vector<double> T = {5e-324, 1.7976931348623157e308};
+    std::vector<double> S;
+    ParameterGrid(T, 100, S);
+    ASSERT_EQ(S.size(), 101u);
+    for (std::size_t i = 1; i < S.size(); ++i) {
+        EXPECT_TRUE(std::isfinite(S[i])) << i;
+        EXPECT_GE(S[i], S[i - 1]) << i;
+        EXPECT_LE(S[i], T[1]) << i;
     }
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/user_chart_windows.h"
+#include "chart/chart.h"
+#include "userspline/message.h"
+#include "userspline/user_spline_plot.h"
+
+namespace velmora {
+
+// What a user chart draws: its spline's arrays and the legends. A base of UserChart ahead of
+// Chart, so that it is built before the chart refers to it and goes only after the chart.
+struct UserChartDocument {
+    UserSplinePlot plot;
+    UserChartLegends legends;
+    std::string title;
+    std::string path;  // the node file's name as the file system's bytes; empty when unsaved
+};
+
+// A chart window of the user's own spline, of the same kind as the task windows (rendering,
+// gestures, readout, wheel, keys, export are Chart's), with the model behind it:
+// nodes -> arrays -> chart. SetSpline is the whole of a change to the nodes.
+class UserChart : private UserChartDocument, public Chart {
+public:
+    // `plot` must have been computed.
+    UserChart(UserSplinePlot plot, UserChartLegends legends, std::string title);
+
+    // Computes the arrays of `spline`, gives them to the chart and, with a window, fits and
+    // draws it. On a refusal nothing changes and the message says why.
+    std::optional<Message> SetSpline(const UserSpline& spline);
+    // The same for a spline already computed (by the node editor).
+    void Show(UserSplinePlot&& computed);
+
+    const UserSpline& Spline() const { return plot.Spline(); }
+    const UserSplinePlot& Plot() const { return plot; }
+    const std::string& Title() const { return title; }
+    const std::string& Path() const { return path; }
+    // The node file the chart was read from or saved to, and the window title it gives.
+    void SetPath(const std::string& bytes, const std::string& utf8Title);
+};
+
+}  // namespace velmora
