@@ -7,10 +7,11 @@
 
 namespace velmora {
 
-// The node at index k deleted; undo puts the same values back at the same index.
+// Node `node` deleted from index k; undo puts the same values back at the same index. The node is
+// gone already when the command is pushed: its first redo does nothing.
 class DeleteNodeCommand : public QUndoCommand {
 public:
-    DeleteNodeCommand(NodeList& nodes, std::size_t k);
+    DeleteNodeCommand(NodeList& nodes, std::size_t k, Node node);
     void undo() override;
     void redo() override;
 
@@ -18,6 +19,7 @@ private:
     NodeList& nodes_;
     std::size_t k_;
     Node node_;
+    bool pushed_ = false;
 };
 
 }  // namespace velmora

@@ -12,11 +12,16 @@ InsertNodeCommand::InsertNodeCommand(NodeList& nodes, std::size_t k, Node node)
 void InsertNodeCommand::undo() {
     nodes_.Erase(k_);
     nodes_.NodesChanged();
+    nodes_.NodesSettled();
 }
 
 void InsertNodeCommand::redo() {
-    nodes_.Insert(k_, node_);
-    nodes_.NodesChanged();
+    if (pushed_) {
+        nodes_.Insert(k_, node_);
+        nodes_.NodesChanged();
+        nodes_.NodesSettled();
+    }
+    pushed_ = true;
 }
 
 }  // namespace velmora

@@ -7,7 +7,8 @@
 
 namespace velmora {
 
-// A node inserted at index k.
+// A node inserted at index k. The node is in place already when the command is pushed: its first
+// redo does nothing.
 class InsertNodeCommand : public QUndoCommand {
 public:
     InsertNodeCommand(NodeList& nodes, std::size_t k, Node node);
@@ -18,6 +19,7 @@ private:
     NodeList& nodes_;
     std::size_t k_;
     Node node_;
+    bool pushed_ = false;
 };
 
 }  // namespace velmora

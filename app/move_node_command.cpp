@@ -9,15 +9,18 @@ MoveNodeCommand::MoveNodeCommand(NodeList& nodes, std::size_t k, Node from, Node
     setText(QCoreApplication::translate("velmora::MoveNodeCommand", "Move Node"));
 }
 
+// Each side of the step is nodes the spline held before: neither is refused.
 void MoveNodeCommand::undo() {
     nodes_.Set(k_, from_);
     nodes_.NodesChanged();
+    nodes_.NodesSettled();
 }
 
 void MoveNodeCommand::redo() {
-    nodes_.Set(k_, to_);
     if (pushed_) {
+        nodes_.Set(k_, to_);
         nodes_.NodesChanged();
+        nodes_.NodesSettled();
     }
     pushed_ = true;
 }

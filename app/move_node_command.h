@@ -8,7 +8,7 @@
 namespace velmora {
 
 // One drag of one node, from where it was picked up to where it was dropped. The drag has moved
-// the node already when the command is pushed: its first redo only stores the same values again.
+// the node already when the command is pushed: its first redo does nothing.
 class MoveNodeCommand : public QUndoCommand {
 public:
     MoveNodeCommand(NodeList& nodes, std::size_t k, Node from, Node to);

@@ -22,17 +22,22 @@ void NodeEditSession::NodePicked(int k) {
     }
 }
 
+// A place the spline refuses is not taken: the node stays where the last move left it.
 void NodeEditSession::NodeDragged(int k, double x, double y) {
     if (k != picked_) {
         return;
     }
     const auto index = static_cast<std::size_t>(k);
+    const Node was = nodes_.At(index);
     const Node at = PlaceNode(nodes_, order_, index, Node{x, y});
-    if (at == nodes_.At(index)) {
+    if (at == was) {
         return;
     }
     nodes_.Set(index, at);
-    nodes_.NodesChanged();
+    if (!nodes_.NodesChanged()) {
+        nodes_.Set(index, was);
+        nodes_.NodesChanged();
+    }
 }
 
 void NodeEditSession::NodeDropped(int k, bool keep) {
@@ -51,19 +56,39 @@ void NodeEditSession::NodeDropped(int k, bool keep) {
         nodes_.Set(index, from_);
         nodes_.NodesChanged();
     }
+    nodes_.NodesSettled();
 }
 
 void NodeEditSession::NodeInsertAt(double x, double y) {
     const Node node{x, y};
-    if (const auto k = InsertionIndex(nodes_, order_, node)) {
-        stack_.push(new InsertNodeCommand(nodes_, *k, node));
+    const auto k = InsertionIndex(nodes_, order_, node);
+    if (!k) {
+        return;
     }
+    nodes_.Insert(*k, node);
+    if (!nodes_.NodesChanged()) {
+        nodes_.Erase(*k);
+        nodes_.NodesChanged();
+        return;
+    }
+    stack_.push(new InsertNodeCommand(nodes_, *k, node));
+    nodes_.NodesSettled();
 }
 
 void NodeEditSession::NodeDelete(int k) {
-    if (k >= 0 && CanDelete(nodes_, static_cast<std::size_t>(k))) {
-        stack_.push(new DeleteNodeCommand(nodes_, static_cast<std::size_t>(k)));
+    if (k < 0 || !CanDelete(nodes_, static_cast<std::size_t>(k))) {
+        return;
     }
+    const auto index = static_cast<std::size_t>(k);
+    const Node node = nodes_.At(index);
+    nodes_.Erase(index);
+    if (!nodes_.NodesChanged()) {
+        nodes_.Insert(index, node);
+        nodes_.NodesChanged();
+        return;
+    }
+    stack_.push(new DeleteNodeCommand(nodes_, index, node));
+    nodes_.NodesSettled();
 }
 
 }  // namespace velmora

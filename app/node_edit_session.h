@@ -13,7 +13,8 @@ namespace velmora {
 // The owner's side of editing the nodes of one user chart: a drag moves the node live (held in
 // x order for a function spline) and ends as one step of the undo stack; Insert and Delete are
 // steps of their own; Escape puts the node back and leaves no step. Every change reaches the
-// nodes' NodesChanged, which recomputes what the chart draws.
+// nodes' NodesChanged, which recomputes what the chart draws; a change it refuses is put back at
+// once and leaves no step. Each complete edit ends with NodesSettled.
 class NodeEditSession : public NodeEditSink {
 public:
     NodeEditSession(NodeList& nodes, NodeOrder order, QUndoStack& stack);

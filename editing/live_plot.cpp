@@ -29,6 +29,13 @@ bool Fit(const std::vector<double>* X, const std::vector<double>& Y, const EndCo
     return AllFinite(fit.B) && AllFinite(fit.C) && AllFinite(fit.D);
 }
 
+// A first derivative given at an end needs an interval there that the library does not take for
+// a point: Compute refuses the spline otherwise, and so does Update.
+bool FirstDerivativesFit(const EndConditions& ends, const std::vector<double>* X, std::size_t n) {
+    return (ends.start.kind != EndKind::FirstDerivative || FirstDerivativeFits(X, n, true)) &&
+           (ends.end.kind != EndKind::FirstDerivative || FirstDerivativeFits(X, n, false));
+}
+
 void NodeParameter(Parameter p, const UserSpline& s, std::vector<double>& T) {
     switch (p) {
         case Parameter::Uniform:
@@ -66,7 +73,7 @@ bool LivePlot::Update(const UserSpline& spline) {
 
 bool LivePlot::UpdateFunction(const UserSpline& s, int M) {
     PlotCurve& c = function_;
-    if (!Fit(&s.x, s.y, s.yEnds, c.fitY)) {
+    if (!FirstDerivativesFit(s.yEnds, &s.x, s.y.size()) || !Fit(&s.x, s.y, s.yEnds, c.fitY)) {
         return false;
     }
     ParameterGrid(s.x, M, c.x);
@@ -89,6 +96,10 @@ bool LivePlot::UpdateCurves(const UserSpline& s, int M) {
         ParameterGrid(c.t, M, grid);
         // The uniform parameter is the library's own partition of absent nodes.
         const std::vector<double>* X = p == Parameter::Uniform ? nullptr : &c.t;
+        if (!FirstDerivativesFit(s.xEnds, X, s.y.size()) ||
+            !FirstDerivativesFit(s.yEnds, X, s.y.size())) {
+            return false;
+        }
         jobs.push_back(
             [&s, &c, &grid, X] { return Coordinate(X, s.x, s.xEnds, grid, c.fitX, c.x); });
         jobs.push_back(

@@ -14,14 +14,14 @@ namespace velmora {
 // x(t) and y(t) of each parameter computed side by side on threads of their own once the curve
 // is large enough to pay for them.
 //
-// It checks only what a drag can break: every number it computes must be finite. The spline must
+// It checks only what an edit of the nodes can break, as Compute does: every number it computes
+// must be finite, and an end given a first derivative needs an interval there. The spline must
 // otherwise be one Compute accepts (enough nodes, a function's x in order), as the edits that
 // reach it keep it.
 class LivePlot {
 public:
-    // Recomputes every array of `spline`. False, with the arrays in an unspecified state, when a
-    // number came out infinite or not a number; the caller then puts the nodes back and calls
-    // Update again.
+    // Recomputes every array of `spline`. False, with the arrays in an unspecified state, where
+    // Compute would refuse it; the caller then puts the nodes back and calls Update again.
     bool Update(const UserSpline& spline);
 
     const PlotCurve& FunctionCurve() const { return function_; }

@@ -15,7 +15,9 @@ struct Node {
 // The nodes of one spline as the editing commands see them, whoever stores them. Indices run
 // from 0 to Count() - 1; Insert(k) puts the node before the one at k (k = Count() appends).
 // The mutators only store: NodesChanged() then recomputes whatever is drawn from the nodes, once
-// per edit.
+// per change, and may refuse the nodes as they now are (a number the spline cannot hold), which
+// the caller then puts back. NodesSettled() follows once an edit is complete (a node dropped,
+// inserted or deleted, a step undone or redone), for what need not follow every move of a drag.
 class NodeList {
 public:
     virtual ~NodeList() = default;
@@ -24,7 +26,8 @@ public:
     virtual void Set(std::size_t k, Node node) = 0;
     virtual void Insert(std::size_t k, Node node) = 0;
     virtual void Erase(std::size_t k) = 0;
-    virtual void NodesChanged() = 0;
+    virtual bool NodesChanged() = 0;
+    virtual void NodesSettled() {}
 };
 
 }  // namespace velmora

@@ -7,7 +7,7 @@
 namespace velmora {
 
 VectorNodeList::VectorNodeList(std::vector<double>& x, std::vector<double>& y,
-                               std::function<void()> changed)
+                               std::function<bool()> changed)
     : x_(x), y_(y), changed_(std::move(changed)) {}
 
 std::size_t VectorNodeList::Count() const {
@@ -33,10 +33,8 @@ void VectorNodeList::Erase(std::size_t k) {
     y_.erase(y_.begin() + static_cast<std::ptrdiff_t>(k));
 }
 
-void VectorNodeList::NodesChanged() {
-    if (changed_) {
-        changed_();
-    }
+bool VectorNodeList::NodesChanged() {
+    return changed_ ? changed_() : true;
 }
 
 }  // namespace velmora

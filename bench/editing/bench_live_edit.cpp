@@ -107,8 +107,9 @@ struct Scene {
     LivePlot live;
     EditableChart* chart = nullptr;
     VectorNodeList nodes{spline.x, spline.y, [this] {
-                             live.Update(spline);
+                             const bool good = live.Update(spline);
                              chart->ArraysChanged();
+                             return good;
                          }};
     QUndoStack stack;
     NodeEditSession session{

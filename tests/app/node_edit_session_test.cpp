@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QUndoStack>
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,7 +70,8 @@ struct Model {
         }
         Recompute();
     }
-    void Recompute() {
+    // False where a node lies above refuseAbove, as a spline refuses numbers it cannot hold.
+    bool Recompute() {
         ++recomputed;
         ordered = ordered && (order != NodeOrder::IncreasingX || StrictlyIncreasing(x));
         if (order == NodeOrder::IncreasingX) {
@@ -89,6 +92,7 @@ struct Model {
             iis4r(&T, x, B, C, D, grid, samplesX);
             iis4r(&T, y, By, Cy, Dy, grid, samplesY);
         }
+        return std::all_of(y.begin(), y.end(), [this](double v) { return v <= refuseAbove; });
     }
     // What a fresh iis3r gives on the nodes as they are now.
     bool CoefficientsFresh() const {
@@ -110,6 +114,7 @@ struct Model {
     std::vector<double> x, y, T, B, C, D, By, Cy, Dy, grid, samplesX, samplesY;
     int recomputed = 0;
     bool ordered = true;
+    double refuseAbove = std::numeric_limits<double>::infinity();
 };
 
 struct Fixture {
@@ -150,8 +155,9 @@ struct Fixture {
 
     Model model;
     VectorNodeList nodes{model.x, model.y, [this] {
-                             model.Recompute();
+                             const bool good = model.Recompute();
                              chart->ArraysChanged();
+                             return good;
                          }};
     QUndoStack stack;
     NodeEditSession session{nodes, model.order, stack};
@@ -243,6 +249,38 @@ TEST(NodeEditSession, EveryEditIsOneStepAndUndoReturnsToTheStartBitForBit) {
         }
         EXPECT_TRUE(SameBits(f.model.x, endX) && SameBits(f.model.y, endY));
     }
+}
+
+// Nodes the spline refuses are never kept: a drag stops where the last accepted move left the
+// node, and an insertion there leaves no node and no step.
+TEST(NodeEditSession, WhatTheSplineRefusesIsPutBack) {
+    Fixture f;
+    f.model.refuseAbove = 26;  // node 4 lies at 25
+    const Point from = f.Node(2);
+    std::vector<Point> path;
+    for (int i = 1; i <= 40; ++i) {
+        path.push_back(Point{from.x, from.y - 20 * i});
+    }
+    f.chart->OnLButtonDown(MK_LBUTTON, from);
+    double highest = f.model.y[2];
+    for (const Point p : path) {
+        f.chart->OnMouseMove(MK_LBUTTON, p);
+        EXPECT_LE(f.model.y[2], 26);
+        highest = std::max(highest, f.model.y[2]);
+        EXPECT_EQ(f.model.y[2], highest);
+    }
+    EXPECT_GT(highest, 25);  // it came up to the limit
+    f.chart->OnLButtonUp(0, path.back());
+    EXPECT_EQ(f.stack.count(), 1);
+    EXPECT_TRUE(f.model.CoefficientsFresh());
+    const std::vector<double> x = f.model.x;
+    f.chart->ZoomOut();  // room above the nodes
+    const int recomputed = f.model.recomputed;
+    f.Key(VK_INSERT, Point{f.Node(3).x + 20, f.chart->MapY(30)});
+    EXPECT_EQ(f.model.recomputed, recomputed + 2);  // tried, refused, put back
+    EXPECT_EQ(f.model.x, x);
+    EXPECT_EQ(f.stack.count(), 1);
+    EXPECT_TRUE(f.model.CoefficientsFresh());
 }
 
 TEST(NodeEditSession, EscapeLeavesNoTrace) {

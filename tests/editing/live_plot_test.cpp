@@ -124,6 +124,16 @@ TEST(LivePlot, RefusesWhatIsNotFinite) {
     f.x = {0, 1, 2};
     f.y = {0, 1e308, -1e308};
     EXPECT_FALSE(live.Update(f));
+    // A first derivative at an end whose two nodes coincide, as Compute refuses it.
+    UserSpline c;
+    c.kind = SplineKind::Curve;
+    c.parameters = {false, true, false};
+    c.x = {0, 0, 1};
+    c.y = {0, 0, 1};
+    c.xEnds.start = {EndKind::FirstDerivative, 1, 0};
+    UserSplinePlot plot;
+    EXPECT_TRUE(plot.Compute(c));
+    EXPECT_FALSE(live.Update(c));
 }
 
 }  // namespace
