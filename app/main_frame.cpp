@@ -25,6 +25,7 @@
 #include <cstdio>
 
 #include "app/cascade_layout.h"
+#include "app/live_editing_commands.h"
 #include "app/menu_prompts.h"
 #include "app/status_indicators.h"
 #include "app/task_windows.h"
@@ -337,7 +338,10 @@ void CMainFrame::CreateMenus() {
     view->addAction(actViewStatusBar);
 
     splineCommands = new UserSplineCommands(this);
-    menuBar()->addMenu(splineCommands->CreateMenu(this));
+    QMenu* spline = splineCommands->CreateMenu(this);
+    menuBar()->addMenu(spline);
+    liveEditing = new LiveEditingCommands(this);
+    liveEditing->AddToMenus(edit, view, spline);
 
     menuWindow = menuBar()->addMenu(QStringLiteral("&Window"));
     connect(menuWindow, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
@@ -402,6 +406,9 @@ void CMainFrame::CreateToolBar() {
     m_wndToolBar->addAction(actZoomOutX);
     m_wndToolBar->addSeparator();
     m_wndToolBar->addAction(actAppAbout);
+    if (liveEditing) {
+        liveEditing->AddToToolBar(m_wndToolBar);
+    }
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
 
     actViewToolbar->setChecked(true);
@@ -577,6 +584,9 @@ void CMainFrame::UpdateCommandState() {
     }
     if (splineCommands) {
         splineCommands->UpdateState();
+    }
+    if (liveEditing) {
+        liveEditing->UpdateState();
     }
 }
 

@@ -23,6 +23,7 @@ class QToolBar;
 namespace velmora {
 
 class StatusIndicators;
+class LiveEditingCommands;
 class UserSplineCommands;
 
 // Task window commands of the toolbar.
@@ -121,6 +122,7 @@ public:
     QMenu* WindowMenu() const { return menuWindow; }
     // The Spline menu's commands: the user's own spline charts.
     UserSplineCommands* SplineCommands() const { return splineCommands; }
+    LiveEditingCommands* LiveEditing() const { return liveEditing; }
 
     TaskData taskData;
     std::string strTitle;
@@ -195,6 +197,7 @@ private:
     QToolBar* m_wndToolBar = nullptr;
     StatusIndicators* indicators = nullptr;
     UserSplineCommands* splineCommands = nullptr;
+    LiveEditingCommands* liveEditing = nullptr;
     QMenu* menuFile = nullptr;
     QMenu* menuWindow = nullptr;
     QIcon childIcon;

@@ -80,10 +80,16 @@ void EditableChart::SetNodeEditing(NodeEditSink* sink, const std::vector<double>
 }
 
 void EditableChart::SetEditing(int bOn) {
-    if (bOn == 0 && nDragNode >= 0) {
-        EndDrag(false);
+    if (bOn == 0) {
+        CancelDrag();
     }
     bEditing = bOn != 0 ? 1 : 0;
+}
+
+void EditableChart::CancelDrag() {
+    if (DraggedNode()) {
+        EndDrag(false);
+    }
 }
 
 std::optional<int> EditableChart::DraggedNode() const {

@@ -33,6 +33,8 @@ public:
     int Editing() const { return bEditing; }
     // The node being dragged, or none.
     std::optional<int> DraggedNode() const;
+    // Puts a node being dragged back, as Escape does.
+    void CancelDrag();
 
     // The owner has changed the arrays' data (sizes included): each array's last point follows
     // its vectors again, and the chart redraws at its current view.
