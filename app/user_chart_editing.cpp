@@ -28,7 +28,7 @@ UserChartEditing::UserChartEditing(EditableChart& chart, UserSplinePlot& plot,
     : chart_(chart), plot_(plot), legends_(legends) {
     for (const Parameter p : kParameters) {
         combLegends_[IndexOf(p)] =
-            QCoreApplication::translate("velmora::UserChartEditing", "curvature, %1")
+            QCoreApplication::translate("velmora::UserChartEditing", "%1: curvature")
                 .arg(QString::fromStdString(legends.parameters[IndexOf(p)]))
                 .toStdString();
     }

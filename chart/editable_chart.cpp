@@ -170,7 +170,10 @@ void EditableChart::OnLButtonDown(unsigned flags, Point pt) {
             const auto i = static_cast<std::size_t>(*k);
             nDragNode = *k;
             bDragCancelled = 0;
-            szGrab = Size{MapX((*pNodeX)[i]) - pt.x, MapY((*pNodeY)[i]) - pt.y};
+            xPicked = (*pNodeX)[i];
+            yPicked = (*pNodeY)[i];
+            ptPicked = Point{MapX(xPicked), MapY(yPicked)};
+            szGrab = Size{ptPicked.x - pt.x, ptPicked.y - pt.y};
             SetCursor(Cursor::SizeAll);
             pEditSink->NodePicked(*k);
             ShowDragReadout(pt);
@@ -194,7 +197,8 @@ void EditableChart::OnMouseMove(unsigned flags, Point pt) {
     }
     SetCursor(Cursor::SizeAll);
     const Point target{AddPixels(pt.x, szGrab.cx), AddPixels(pt.y, szGrab.cy)};
-    pEditSink->NodeDragged(nDragNode, EditX(target.x), EditY(target.y));
+    pEditSink->NodeDragged(nDragNode, target.x == ptPicked.x ? xPicked : EditX(target.x),
+                           target.y == ptPicked.y ? yPicked : EditY(target.y));
     ShowDragReadout(pt);
 }
 

@@ -62,10 +62,14 @@ public:
     const char* nodeLegend = nullptr;
     int bEditing = 0;
     // The drag: the node, whether Escape has put it back (the rest of the gesture is then
-    // ignored), and the pointer's offset from the node's pixel at the press.
+    // ignored), the pointer's offset from the node's pixel at the press, and that pixel and the
+    // node's coordinates then: a coordinate whose pixel the drag has not changed keeps its value.
     int nDragNode = -1;
     int bDragCancelled = 0;
     Size szGrab;
+    Point ptPicked;
+    double xPicked = 0.0;
+    double yPicked = 0.0;
     // Where the pointer last moved over the window, for Insert and Delete; none once it left.
     std::optional<Point> ptPointer;
 

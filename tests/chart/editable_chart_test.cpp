@@ -190,6 +190,7 @@ TEST(EditableChart, DragReportsEveryMoveAndRedraws) {
     EXPECT_EQ(f.sink.calls[0], (Call{"picked", 2}));
     EXPECT_EQ(f.chart->DraggedNode(), std::optional<int>(2));
 
+    // Along x only (y keeps its value exactly), then anywhere.
     const Point moves[] = {f.Offset(press, 5, 0), f.Offset(press, 17, -40), {700, 50}};
     for (const Point m : moves) {
         const int rendered = f.chart->nRendered;
@@ -199,7 +200,7 @@ TEST(EditableChart, DragReportsEveryMoveAndRedraws) {
         EXPECT_EQ(last.what, "dragged");
         EXPECT_EQ(last.k, 2);
         EXPECT_EQ(last.x, f.chart->EditX(m.x - 3));
-        EXPECT_EQ(last.y, f.chart->EditY(m.y + 2));
+        EXPECT_EQ(last.y, m.y == press.y ? -1.0 : f.chart->EditY(m.y + 2));
         // The node now sits on the pixel the pointer asked for.
         EXPECT_EQ(f.Node(2), f.Offset(m, -3, 2));
         EXPECT_EQ(f.frame.texts.back(), NodeReadout("nodes", 2, f.nx[2], f.ny[2]));
