@@ -40,6 +40,7 @@ public:
     // Live editing: the nodes as they are being edited, the undo history, what the spline is
     // doing.
     UserChartEditing& NodeEditing() { return editing; }
+    const UserChartEditing& NodeEditing() const { return editing; }
 
     const UserSpline& Spline() const { return plot.Spline(); }
     const UserSplinePlot& Plot() const { return plot; }
