@@ -39,22 +39,38 @@ UserChartEditing::~UserChartEditing() {
 }
 
 void UserChartEditing::Reset() {
-    spline_ = plot_.Spline();
-    live_.Update(spline_);
-    PointArraysAtLive();
-    session_ = std::make_unique<NodeEditSession>(*this, OrderOf(spline_), stack_);
-    chart_.SetNodeEditing(session_.get(), &spline_.x, &spline_.y, legends_.nodes.c_str());
+    live_ready_ = false;
+    const UserSpline& s = plot_.Spline();
+    session_ = std::make_unique<NodeEditSession>(*this, OrderOf(s), stack_);
+    chart_.SetNodeEditing(session_.get(), &s.x, &s.y, legends_.nodes.c_str());
     nPlotArrays_ = chart_.nArrays;
-    if (curvature_ && spline_.kind == SplineKind::Curve) {
+    if (curvature_ && s.kind == SplineKind::Curve) {
         AddCombs();
     } else {
         curvature_ = false;
     }
-    if (spline_.kind == SplineKind::Function) {
+    if (s.kind == SplineKind::Function) {
         UpdateDerivatives();
     } else {
         CloseDerivatives();
     }
+}
+
+// Until the nodes are first changed the chart draws the plot's own arrays: a chart that is only
+// looked at costs no second copy of them.
+void UserChartEditing::GoLive() {
+    if (live_ready_) {
+        return;
+    }
+    spline_ = plot_.Spline();
+    live_.Update(spline_);
+    PointArraysAtLive();
+    chart_.SetNodeEditing(session_.get(), &spline_.x, &spline_.y, legends_.nodes.c_str());
+    live_ready_ = true;
+}
+
+const UserSpline& UserChartEditing::Spline() const {
+    return live_ready_ ? spline_ : plot_.Spline();
 }
 
 // The plot's arrays and the live ones hold the same values: only where they live changes.
@@ -81,7 +97,7 @@ void UserChartEditing::PointArraysAtLive() {
 }
 
 void UserChartEditing::SetCurvature(bool on) {
-    if (spline_.kind != SplineKind::Curve || on == curvature_) {
+    if (Spline().kind != SplineKind::Curve || on == curvature_) {
         return;
     }
     curvature_ = on;
@@ -111,6 +127,7 @@ void UserChartEditing::ComputeCombs() {
 
 // Behind the curves' range: a comb may reach beyond the curves without refitting the view.
 void UserChartEditing::AddCombs() {
+    GoLive();
     ComputeCombs();
     for (const Parameter p : kParameters) {
         const std::size_t i = IndexOf(p);
@@ -143,31 +160,35 @@ void UserChartEditing::CloseDerivatives() {
 }
 
 void UserChartEditing::UpdateDerivatives() {
-    if (derivatives_ != nullptr && spline_.kind == SplineKind::Function) {
+    if (derivatives_ != nullptr && Spline().kind == SplineKind::Function) {
+        GoLive();
         const PlotCurve& f = live_.FunctionCurve();
         derivatives_->Update(spline_.x, spline_.y, f.fitY, f.x);
     }
 }
 
 std::size_t UserChartEditing::Count() const {
-    return std::min(spline_.x.size(), spline_.y.size());
+    return std::min(Spline().x.size(), Spline().y.size());
 }
 
 Node UserChartEditing::At(std::size_t k) const {
-    return Node{spline_.x[k], spline_.y[k]};
+    return Node{Spline().x[k], Spline().y[k]};
 }
 
 void UserChartEditing::Set(std::size_t k, Node node) {
+    GoLive();
     spline_.x[k] = node.x;
     spline_.y[k] = node.y;
 }
 
 void UserChartEditing::Insert(std::size_t k, Node node) {
+    GoLive();
     spline_.x.insert(spline_.x.begin() + static_cast<std::ptrdiff_t>(k), node.x);
     spline_.y.insert(spline_.y.begin() + static_cast<std::ptrdiff_t>(k), node.y);
 }
 
 void UserChartEditing::Erase(std::size_t k) {
+    GoLive();
     spline_.x.erase(spline_.x.begin() + static_cast<std::ptrdiff_t>(k));
     spline_.y.erase(spline_.y.begin() + static_cast<std::ptrdiff_t>(k));
 }

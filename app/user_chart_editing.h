@@ -30,13 +30,16 @@ public:
     UserChartEditing& operator=(const UserChartEditing&) = delete;
 
     // After the chart has been configured from the plot: the plot's spline becomes the nodes
-    // being edited, the chart's arrays are pointed at the live arrays (the same values), and the
-    // combs and the derivatives shown follow the new spline.
+    // being edited, and the combs and the derivatives shown follow it. At the first change of
+    // the nodes the chart's arrays are pointed at the live arrays (the same values until then).
     void Reset();
 
     QUndoStack& Stack() { return stack_; }
-    const UserSpline& Spline() const { return spline_; }
+    // The nodes as they are now.
+    const UserSpline& Spline() const;
+    // The live arrays, once the nodes have been changed (or combs or derivatives shown).
     const LivePlot& Live() const { return live_; }
+    bool IsLive() const { return live_ready_; }
 
     // Curvature combs along every curve of a curve spline.
     bool ShowsCurvature() const { return curvature_; }
@@ -57,6 +60,7 @@ public:
     void NodesSettled() override;
 
 private:
+    void GoLive();
     void PointArraysAtLive();
     void ComputeCombs();
     void AddCombs();
@@ -67,6 +71,7 @@ private:
     const UserChartLegends& legends_;
     UserSpline spline_;
     LivePlot live_;
+    bool live_ready_ = false;
     QUndoStack stack_;
     std::unique_ptr<NodeEditSession> session_;
 
