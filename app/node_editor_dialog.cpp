@@ -209,7 +209,7 @@ void NodeEditorDialog::accept() {
         return;
     }
     // What the library refuses is shown in its own words; the form stays as it is.
-    if (const std::optional<Message> refused = plot_.Compute(spline)) {
+    if (const std::optional<Message> refused = plot_.Compute(std::move(spline))) {
         AfxMessageBox(MessageText(*refused).toStdString());
         return;
     }

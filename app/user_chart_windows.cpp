@@ -27,7 +27,8 @@ void ConfigureUserChart(Chart& chart, const UserSplinePlot& plot, const UserChar
         chart.SetMode(1, 1);
         chart.SetAxes(1.0, 1.0, "x", "y(x)");
         const PlotCurve& c = plot.FunctionCurve();
-        chart.AddArray(&c.x, &c.y, nullptr, kBlue, 1, legends.function.c_str(), 0, 0);
+        chart.AddArray(&plot.DrawnX(c), &plot.DrawnY(c), nullptr, kBlue, 1,
+                       legends.function.c_str(), 0, 0);
         AddNodes(chart, s, legends);
         return;
     }
@@ -40,7 +41,7 @@ void ConfigureUserChart(Chart& chart, const UserSplinePlot& plot, const UserChar
         }
         const PlotCurve& c = plot.CurveOf(p);
         const int bNoRange = p == Parameter::Uniform && others ? 1 : 0;
-        chart.AddArray(&c.x, &c.y, nullptr, kParameterColours[IndexOf(p)], 1,
+        chart.AddArray(&plot.DrawnX(c), &plot.DrawnY(c), nullptr, kParameterColours[IndexOf(p)], 1,
                        legends.parameters[IndexOf(p)].c_str(), bNoRange, 0);
     }
     AddNodes(chart, s, legends);

@@ -162,7 +162,7 @@ UserChart* UserSplineCommands::OpenNodeFile(const QByteArray& path) {
         return nullptr;
     }
     UserSplinePlot plot;
-    if (const std::optional<Message> refused = plot.Compute(spline)) {
+    if (const std::optional<Message> refused = plot.Compute(std::move(spline))) {
         AfxMessageBox(MessageText(*refused).toStdString());
         return nullptr;
     }

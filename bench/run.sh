@@ -53,6 +53,8 @@ declare -A BINARIES=(
     [bench_window]=bench/window/bench_window
     [startup_bench]=bench/app/startup_bench
     [bench_png]=bench/picture/bench_png
+    [bench_open_nodes]=bench/userspline/bench_open_nodes
+    [bench_tasks_filter]=bench/userspline/bench_tasks_filter
     [bench_live_edit]=bench/editing/bench_live_edit
 )
 if [[ -d $BUILD/bench/explore ]]; then
@@ -70,6 +72,12 @@ for name in $(printf '%s\n' "${!BINARIES[@]}" | sort); do
         echo "note: $BUILD/${BINARIES[$name]} was not built; skipped"
     fi
 done
+
+# The plotting utilities' spline filter is bench_tasks_filter's peer and nothing else's.
+if ! command -v spline >/dev/null; then
+    (source "$ROOT/scripts/common.sh" && ensure_packages plotutils) ||
+        echo "note: plotutils could not be installed; bench_tasks_filter is skipped" >&2
+fi
 
 OUT="$BUILD/bench-results"
 rm -rf "$OUT"

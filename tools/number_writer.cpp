@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 
 namespace velmora {
@@ -10,8 +9,6 @@ namespace velmora {
 namespace {
 
 constexpr std::size_t kBufferBytes = std::size_t{1} << 20;
-// The longest shortest form of a double, with room to spare.
-constexpr std::size_t kNumberChars = 32;
 
 }  // namespace
 
@@ -30,15 +27,6 @@ void NumberWriter::Spill() {
     used_ = 0;
 }
 
-void NumberWriter::Number(double value) {
-    if (buffer_.size() - used_ < kNumberChars) {
-        Spill();
-    }
-    char* at = buffer_.data() + used_;
-    const auto [end, ec] = std::to_chars(at, buffer_.data() + buffer_.size(), value);
-    used_ += ec == std::errc() ? static_cast<std::size_t>(end - at) : 0;
-}
-
 void NumberWriter::Text(std::string_view text) {
     while (!text.empty()) {
         if (used_ == buffer_.size()) {
@@ -49,13 +37,6 @@ void NumberWriter::Text(std::string_view text) {
         used_ += n;
         text.remove_prefix(n);
     }
-}
-
-void NumberWriter::Char(char c) {
-    if (used_ == buffer_.size()) {
-        Spill();
-    }
-    buffer_[used_++] = c;
 }
 
 bool NumberWriter::Flush() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdio>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace velmora {
@@ -14,15 +16,31 @@ class NumberWriter {
 public:
     explicit NumberWriter(std::FILE* out);
 
-    void Number(double value);
+    // Inline: a spline's values are printed a few tens of millions at a time.
+    void Number(double value) {
+        if (buffer_.size() - used_ < kNumberChars) {
+            Spill();
+        }
+        char* at = buffer_.data() + used_;
+        const auto [end, ec] = std::to_chars(at, buffer_.data() + buffer_.size(), value);
+        used_ += ec == std::errc() ? static_cast<std::size_t>(end - at) : 0;
+    }
+    void Char(char c) {
+        if (used_ == buffer_.size()) {
+            Spill();
+        }
+        buffer_[used_++] = c;
+    }
     void Text(std::string_view text);
-    void Char(char c);
     // Writes what is buffered and flushes the stream; false, with Error() the system's error
     // number, when any write so far failed.
     bool Flush();
     int Error() const { return error_; }
 
 private:
+    // The longest shortest form of a double, with room to spare.
+    static constexpr std::size_t kNumberChars = 32;
+
     void Spill();
 
     std::FILE* out_;

@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
         if (const std::optional<NodeFileError> error = ReadNodeFile(options.nodes, &spline)) {
             return Fail(error->Text(), kExitCannotRead);
         }
-        if (const std::optional<Message> refused = plot.Compute(spline)) {
+        if (const std::optional<Message> refused = plot.Compute(std::move(spline))) {
             return Fail(refused->English(), kExitCannotRead);
         }
         title = options.nodes == "-" ? std::string("nodes") : options.nodes;

@@ -47,7 +47,8 @@ int NodeNumbers(const velmora::TasksOptions& options) {
         return Fail(error->Text(), kExitFailed);
     }
     UserSplinePlot plot;
-    if (const std::optional<Message> refused = plot.Compute(spline, UserSplinePlot::Points::None)) {
+    if (const std::optional<Message> refused =
+            plot.Compute(std::move(spline), UserSplinePlot::Points::None)) {
         return Fail(refused->English(), kExitFailed);
     }
     NumberWriter out(stdout);

@@ -1,5 +1,6 @@
 #include "userspline/node_file_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,7 +21,7 @@ namespace {
 
 using Error = std::optional<NodeFileError>;
 
-constexpr std::size_t kReadChunk = std::size_t{1} << 20;
+constexpr std::size_t kReadChunk = std::size_t{1} << 16;
 constexpr std::size_t kBytesPerMiB = std::size_t{1} << 20;
 
 std::string Lower(std::string_view s) {
@@ -137,6 +138,11 @@ Error Parser::Run(UserSpline* out) {
                       Message::Ours(QT_TRANSLATE_NOOP(
                           "UserSpline", "This is not a text file: it holds a zero byte.")));
     }
+    // A node takes four bytes at the least ("1,2" and its line break): room for as many, so that
+    // the vectors never move; the pages beyond the nodes read are never touched.
+    const std::size_t most = std::min(text_.size() / 4 + 1, kMaxUserNodes);
+    spline_.x.reserve(most);
+    spline_.y.reserve(most);
     std::string_view rest = text_;
     // A byte order mark, as some spreadsheets write it.
     if (rest.substr(0, 3) == "\xEF\xBB\xBF") {
@@ -438,27 +444,36 @@ std::optional<NodeFileError> ReadNodeFile(const std::string& path, UserSpline* o
         }
         in = owned.get();
     }
-    std::string text;
+    // Up to one byte past the limit, which tells a file that is too large from one that fits; a
+    // regular file's size is known, so that its bytes are read into place in one go.
+    constexpr std::size_t kLimit = kMaxNodeFileBytes + 1;
     struct stat st {};
-    if (fstat(fileno(in), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-        static_cast<std::size_t>(st.st_size) <= kMaxNodeFileBytes) {
-        text.reserve(static_cast<std::size_t>(st.st_size) + 1);
-    }
-    // One chunk past the limit tells a file that is too large from one that just fits.
+    const bool sized = fstat(fileno(in), &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0;
+    std::size_t capacity =
+        std::min(sized ? static_cast<std::size_t>(st.st_size) + 1 : kReadChunk, kLimit);
+    auto data = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t size = 0;
-    while (size <= kMaxNodeFileBytes) {
-        text.resize(size + kReadChunk);
+    for (;;) {
+        if (size == capacity) {
+            if (capacity == kLimit) {
+                break;
+            }
+            capacity = std::min(capacity * 2, kLimit);
+            auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+            std::memcpy(grown.get(), data.get(), size);
+            data = std::move(grown);
+        }
         errno = 0;
-        const std::size_t got = std::fread(text.data() + size, 1, kReadChunk, in);
+        const std::size_t got = std::fread(data.get() + size, 1, capacity - size, in);
         size += got;
-        if (got == kReadChunk) {
-            continue;
+        if (got == 0) {
+            if (std::ferror(in)) {
+                return FileError(file,
+                                 QT_TRANSLATE_NOOP("UserSpline", "The file cannot be read: %1."),
+                                 errno != 0 ? errno : EIO);
+            }
+            break;
         }
-        if (std::ferror(in)) {
-            return FileError(file, QT_TRANSLATE_NOOP("UserSpline", "The file cannot be read: %1."),
-                             errno != 0 ? errno : EIO);
-        }
-        break;
     }
     if (size > kMaxNodeFileBytes) {
         return NodeFileError{
@@ -466,8 +481,7 @@ std::optional<NodeFileError> ReadNodeFile(const std::string& path, UserSpline* o
             Message::Ours(QT_TRANSLATE_NOOP("UserSpline", "The file is larger than %1 MiB."),
                           {std::to_string(kMaxNodeFileBytes / kBytesPerMiB)})};
     }
-    text.resize(size);
-    return ParseNodeText(text, file, out);
+    return ParseNodeText(std::string_view(data.get(), size), file, out);
 }
 
 }  // namespace velmora

@@ -123,11 +123,15 @@ void NodeParameter(Parameter p, const UserSpline& s, std::vector<double>& T) {
 }  // namespace
 
 std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline, Points points) {
+    return Compute(UserSpline(spline), points);
+}
+
+std::optional<Message> UserSplinePlot::Compute(UserSpline&& spline, Points points) {
     if (std::optional<Message> bad = CheckNodes(spline)) {
         return bad;
     }
     UserSplinePlot next;
-    next.spline_ = spline;
+    next.spline_ = std::move(spline);
     const UserSpline& s = next.spline_;
     const std::size_t n = s.y.size();
     const int M = points == Points::Drawn ? velmora::PointsPerInterval(n) : 0;
@@ -144,7 +148,7 @@ std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline, Points 
         if (!Fit(&s.x, s.y, s.yEnds, c.fitY)) {
             return NotFinite("y(x)");
         }
-        if (M > 0) {
+        if (M > 1) {
             ParameterGrid(s.x, M, c.x);
             iis4r(&s.x, s.y, c.fitY.B, c.fitY.C, c.fitY.D, c.x, c.y);
         }
@@ -182,7 +186,7 @@ std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline, Points 
             if (!Fit(X, s.y, s.yEnds, c.fitY)) {
                 return NotFinite("y(t)");
             }
-            if (M > 0) {
+            if (M > 1) {
                 ParameterGrid(c.t, M, grid);
                 iis4r(X, s.x, c.fitX.B, c.fitX.C, c.fitX.D, grid, c.x);
                 iis4r(X, s.y, c.fitY.B, c.fitY.C, c.fitY.D, grid, c.y);

@@ -21,7 +21,8 @@ struct PlotCurve {
     std::vector<double> t;
     SplineFit fitX;  // x(t); a curve's only
     SplineFit fitY;  // y(x) or y(t)
-    // The points drawn: the spline on its grid.
+    // The points drawn: the spline on its grid; empty with one point an interval, where the
+    // points drawn are the nodes themselves (UserSplinePlot::DrawnX, DrawnY).
     std::vector<double> x, y;
 };
 
@@ -39,6 +40,8 @@ public:
     // the message says why: the library's own text for what the library refuses (too few nodes,
     // X out of order), ours otherwise.
     std::optional<Message> Compute(const UserSpline& spline, Points points = Points::Drawn);
+    // The same for a spline the caller has no more use for, which is moved in, not copied.
+    std::optional<Message> Compute(UserSpline&& spline, Points points = Points::Drawn);
 
     const UserSpline& Spline() const { return spline_; }
     bool Computed() const { return computed_; }
@@ -46,6 +49,15 @@ public:
     const PlotCurve& CurveOf(Parameter p) const { return curves_[IndexOf(p)]; }
     // Points per interval of the drawn curves.
     int PointsPerInterval() const { return pointsPerInterval_; }
+    // The points a curve is drawn through: its grid's, or with one point an interval the nodes,
+    // which is what the spline gives there (the library returns a node's own value at an inner
+    // node, and its last polynomial's end, the last node up to rounding, at the last).
+    const std::vector<double>& DrawnX(const PlotCurve& c) const {
+        return pointsPerInterval_ == 1 ? spline_.x : c.x;
+    }
+    const std::vector<double>& DrawnY(const PlotCurve& c) const {
+        return pointsPerInterval_ == 1 ? spline_.y : c.y;
+    }
 
 private:
     void SwapWith(UserSplinePlot& other);

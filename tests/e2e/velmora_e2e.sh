@@ -1,12 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X server: start-up with the usage note, the pictures of the charts,
 # the toolbar, a zoom, the pointer readout and the wheel, a pan, closing a chart window and opening
-# it again, the CAP indicator.
-# Checks are pixel probes of screenshots (ImageMagick), input is synthetic (xdotool). The
-# screenshots stay in the output folder for a look. Every wait polls for its condition, with
-# limits meant for the sanitizer build on busy cores; before a screenshot the program must have
-# handled the input (two window-manager pings answered, with VELMORA_X_PING_PROBE naming the
-# probe) and the screen must be still.
+# it again, the CAP indicator. How it checks and waits: e2e_support.sh. The screenshots stay in
+# the output folder for a look.
 #   velmora_e2e.sh PATH/TO/velmora OUTPUT_DIR [README_IMAGE]
 set -euo pipefail
 
@@ -15,39 +11,8 @@ out=$2
 readme_image=${3:-}
 mkdir -p "$out"
 
-for tool in Xvfb xdotool import convert compare; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-# Without a runtime directory (as under CI) Qt warns at every start; give the program its own.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR="$work/runtime"
-    mkdir -m 0700 "$XDG_RUNTIME_DIR"
-fi
-
-failures=0
-check() {  # check DESCRIPTION CONDITION...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok:   $what"
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/e2e_support.sh"
+e2e_require Xvfb xdotool import convert compare
 
 # Colours of the charts (RGB) and of the window around them.
 BACKGROUND=FFFFD9  # chart background, RGB(255, 255, 217)
@@ -58,91 +23,19 @@ MDI_GREY=9F9F9F    # the client area behind the chart windows
 TOOL_BLUE=0000FF   # toolbar images
 TOOL_YELLOW=FFFF00
 
-# count FILE HEX [CROP]: the number of pixels of exactly that colour.
-count() {
-    local crop=()
-    [ -n "${3:-}" ] && crop=(-crop "$3" +repage)
-    convert "$1" "${crop[@]}" -format %c histogram:info:- |
-        awk -v hex="#$2" '$3 == hex { n += $1 } END { print n + 0 }'
-}
-# differing FILE1 FILE2 [CROP]: the number of pixels that differ.
-differing() {
-    local crop=()
-    [ -n "${3:-}" ] && crop=(-crop "$3" +repage)
-    convert "$1" "${crop[@]}" "$work/a.png"
-    convert "$2" "${crop[@]}" "$work/b.png"
-    compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
-}
-ge() { [ "$1" -ge "$2" ]; }
-le() { [ "$1" -le "$2" ]; }
-
-START_LIMIT=120   # seconds for the (sanitizer) program to show a window
-SETTLE_LIMIT=30   # seconds for the program to handle input and for the screen to come to rest
-probe=${VELMORA_X_PING_PROBE:-}
-[ -x "$probe" ] || probe=""
-main_win=""
-# The program has handled the input sent so far: the first ping is answered after the input
-# events, the second after what they posted (the repaints), whose pictures reach the X server
-# before the answer does.
-settle() {
-    if [ -n "$probe" ] && [ -n "$main_win" ]; then
-        "$probe" "$main_win" $((SETTLE_LIMIT * 1000)) >/dev/null || true
-        "$probe" "$main_win" $((SETTLE_LIMIT * 1000)) >/dev/null || true
-    fi
-}
-# shot NAME: a screenshot once the program has settled and two pictures in a row agree.
-shot() {
-    local deadline=$((SECONDS + SETTLE_LIMIT))
-    settle
-    import -window root "$work/still.png"
-    while :; do
-        sleep 0.2
-        settle
-        import -window root "$out/$1.png"
-        [ "$(differing "$work/still.png" "$out/$1.png")" = 0 ] && break
-        [ "$SECONDS" -lt "$deadline" ] || break
-        cp "$out/$1.png" "$work/still.png"
-    done
-}
-
-# The X server, on a display number of its own choosing.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+e2e_start_xvfb
 
 "$velmora" >"$out/velmora.log" 2>&1 &
 app_pid=$!
 
 # The usage note comes up alone, before the main window.
-note=""
-deadline=$((SECONDS + START_LIMIT))
-while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$app_pid" 2>/dev/null; do
-    note=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n1 || true)
-    [ -n "$note" ] && break
-    sleep 0.2
-done
+e2e_wait_for_note
 check "the usage note is shown" test -n "$note"
 shot 01-usage-note
 check "nothing of the charts shows behind the note" le "$(count "$out/01-usage-note.png" $BACKGROUND)" 0
 
 xdotool key Return
-deadline=$((SECONDS + START_LIMIT))
-while [ "$SECONDS" -lt "$deadline" ]; do
-    main_win=$(xdotool search --onlyvisible --class velmora 2>/dev/null | grep -vx "$note" |
-        head -n1 || true)
-    if [ -n "$main_win" ]; then
-        import -window root "$work/probe.png"
-        [ "$(count "$work/probe.png" $BACKGROUND)" -gt 10000 ] && break
-    fi
-    sleep 0.2
-done
+e2e_wait_for_charts $BACKGROUND
 shot 02-start
 start="$out/02-start.png"
 # Task 0 in front: its chart covers most of the front window; the others peek out behind it.
@@ -282,21 +175,7 @@ check "cascade: the four other captions show, all above the active one" test "$i
 check "the program is still running" kill -0 "$app_pid"
 
 # File > Exit through the keyboard: the program closes its chart windows and ends cleanly.
-xdotool key alt+f
-settle
-xdotool key x
-status=timeout
-deadline=$((SECONDS + START_LIMIT))
-while [ "$SECONDS" -lt "$deadline" ]; do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-        status=0
-        wait "$app_pid" || status=$?
-        app_pid=""
-        break
-    fi
-    sleep 0.2
-done
-check "File > Exit ends the program with status 0 (got $status)" test "$status" = 0
+e2e_exit
 
 if [ -n "$readme_image" ]; then
     mkdir -p "$(dirname "$readme_image")"

@@ -10,6 +10,7 @@
 
 #include "platform/recording_message_box.h"
 #include "spline/library_error.h"
+#include "spline/spline.h"
 #include "spline_test_support.h"
 #include "tasks/task_data.h"
 
@@ -164,14 +165,19 @@ TEST(UserSplinePlot, RecomputesInPlaceWithinThePointBudget) {
     ASSERT_FALSE(plot.Compute(Function(X, Y)).has_value());
     EXPECT_EQ(&plot.FunctionCurve().x, x);
     EXPECT_EQ(&plot.Spline().y, nodes);
+    // One point an interval: the curve is drawn through the nodes, which is what the library
+    // gives at them (a node's own value at an inner node, the last polynomial's end at the last).
     EXPECT_EQ(plot.PointsPerInterval(), 1);
-    EXPECT_TRUE(VectorsMatch(plot.FunctionCurve().x, X, 0));
-    // The library evaluates a point on an inner node as that node's value, and the last node by
-    // the last interval's polynomial at its right end.
-    const Vec& y = plot.FunctionCurve().y;
-    ASSERT_EQ(y.size(), n);
-    EXPECT_TRUE(VectorsMatch(Vec(y.begin(), y.end() - 1), Vec(Y.begin(), Y.end() - 1), 0));
-    EXPECT_NEAR(y.back(), Y.back(), 1e-12);
+    EXPECT_EQ(&plot.DrawnX(plot.FunctionCurve()), &plot.Spline().x);
+    EXPECT_EQ(&plot.DrawnY(plot.FunctionCurve()), &plot.Spline().y);
+    const std::vector<double> at = {X[0], X[1], X[n / 2], X[n - 1]};
+    std::vector<double> values;
+    const SplineFit& fit = plot.FunctionCurve().fitY;
+    iis4r(&X, Y, fit.B, fit.C, fit.D, at, values);
+    EXPECT_EQ(values[0], Y[0]);
+    EXPECT_EQ(values[1], Y[1]);
+    EXPECT_EQ(values[2], Y[n / 2]);
+    EXPECT_NEAR(values[3], Y[n - 1], 1e-12);
 }
 
 }  // namespace
