@@ -3,10 +3,7 @@
 # Edit Nodes Mode switched on with its toolbar button, the middle node dragged upwards with the
 # mouse (the curve is found moved in a screenshot), Ctrl+Z (the first picture comes back pixel for
 # pixel), Ctrl+Shift+Z (the dragged one again), and a drag put back with Escape.
-# Checks are pixel probes of screenshots (ImageMagick), input is synthetic (xdotool). The
-# screenshots stay in the output folder for a look. Every wait polls for its condition; before a
-# screenshot the program must have handled the input (two window-manager pings answered, with
-# VELMORA_X_PING_PROBE naming the probe) and the screen must be still.
+# The screenshots stay in the output folder for a look. How it checks and waits: e2e_support.sh.
 #   live_editing_e2e.sh PATH/TO/velmora OUTPUT_DIR
 set -euo pipefail
 
@@ -14,38 +11,8 @@ velmora=$1
 out=$2
 mkdir -p "$out"
 
-for tool in Xvfb xdotool import convert compare; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR="$work/runtime"
-    mkdir -m 0700 "$XDG_RUNTIME_DIR"
-fi
-
-failures=0
-check() {  # check DESCRIPTION CONDITION...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok:   $what"
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/e2e_support.sh"
+e2e_require Xvfb xdotool import convert compare
 
 BACKGROUND=FFFFD9  # chart background
 BLUE=0000C8        # a function spline's curve
@@ -54,21 +21,6 @@ TOOL_YELLOW=FFFF00 # the question mark of "?"
 CHART="1280x900+0+60"      # the maximised chart below the bars, above the status bar
 MIDDLE="480x900+400+60"    # its middle, where only node 2 lies
 
-# count FILE HEX [CROP]: the number of pixels of exactly that colour.
-count() {
-    local crop=()
-    [ -n "${3:-}" ] && crop=(-crop "$3" +repage)
-    convert "$1" "${crop[@]}" -format %c histogram:info:- |
-        awk -v hex="#$2" '$3 == hex { n += $1 } END { print n + 0 }'
-}
-# differing FILE1 FILE2 [CROP]: the number of pixels that differ.
-differing() {
-    local crop=()
-    [ -n "${3:-}" ] && crop=(-crop "$3" +repage)
-    convert "$1" "${crop[@]}" "$work/a.png"
-    convert "$2" "${crop[@]}" "$work/b.png"
-    compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
-}
 # centre FILE HEX CROP: "x y" of the pixels of that colour in CROP, in screen coordinates.
 centre() {
     local ox oy
@@ -77,34 +29,6 @@ centre() {
     convert "$1" -crop "$3" +repage txt:- |
         awk -v hex="#$2" -v ox="$ox" -v oy="$oy" '$3 == hex { split($1, p, /[,:]/); x += p[1]; y += p[2]; n++ }
             END { if (n) printf "%d %d\n", ox + x / n, oy + y / n; else print "0 0" }'
-}
-ge() { [ "$1" -ge "$2" ]; }
-le() { [ "$1" -le "$2" ]; }
-
-START_LIMIT=120
-SETTLE_LIMIT=30
-probe=${VELMORA_X_PING_PROBE:-}
-[ -x "$probe" ] || probe=""
-main_win=""
-settle() {
-    if [ -n "$probe" ] && [ -n "$main_win" ]; then
-        "$probe" "$main_win" $((SETTLE_LIMIT * 1000)) >/dev/null || true
-        "$probe" "$main_win" $((SETTLE_LIMIT * 1000)) >/dev/null || true
-    fi
-}
-# shot NAME: a screenshot once the program has settled and two pictures in a row agree.
-shot() {
-    local deadline=$((SECONDS + SETTLE_LIMIT))
-    settle
-    import -window root "$work/still.png"
-    while :; do
-        sleep 0.2
-        settle
-        import -window root "$out/$1.png"
-        [ "$(differing "$work/still.png" "$out/$1.png")" = 0 ] && break
-        [ "$SECONDS" -lt "$deadline" ] || break
-        cp "$out/$1.png" "$work/still.png"
-    done
 }
 # drag X Y DY: the left button down at (X, Y), up by DY in twelve moves, then released.
 drag() {
@@ -119,39 +43,14 @@ drag() {
 nodes="$work/nodes.csv"
 printf 'x,y\n0,1\n1,3\n4,2\n7,4\n8,1\n' >"$nodes"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-
+e2e_start_xvfb
 "$velmora" --nodes "$nodes" >"$out/velmora.log" 2>&1 &
 app_pid=$!
 
-note=""
-deadline=$((SECONDS + START_LIMIT))
-while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$app_pid" 2>/dev/null; do
-    note=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n1 || true)
-    [ -n "$note" ] && break
-    sleep 0.2
-done
+e2e_wait_for_note
 check "the usage note is shown" test -n "$note"
 xdotool key Return
-deadline=$((SECONDS + START_LIMIT))
-while [ "$SECONDS" -lt "$deadline" ]; do
-    main_win=$(xdotool search --onlyvisible --class velmora 2>/dev/null | grep -vx "$note" |
-        head -n1 || true)
-    if [ -n "$main_win" ]; then
-        import -window root "$work/probe.png"
-        [ "$(count "$work/probe.png" $BACKGROUND)" -gt 10000 ] && break
-    fi
-    sleep 0.2
-done
+e2e_wait_for_charts $BACKGROUND
 shot 01-start
 start="$out/01-start.png"
 check "the user chart shows its blue curve (> 1000 px)" ge "$(count "$start" $BLUE "$CHART")" 1000
@@ -202,6 +101,7 @@ shot 08-escaped
 check "Escape puts the node back: the first picture again" le "$(differing "$start" "$out/08-escaped.png" "$CHART")" 0
 
 check "the program is still running" kill -0 "$app_pid"
+e2e_exit
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed; screenshots in $out"
     exit 1
