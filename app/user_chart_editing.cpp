@@ -34,7 +34,9 @@ UserChartEditing::UserChartEditing(EditableChart& chart, UserSplinePlot& plot,
     }
 }
 
+// The history tells no one of the steps it drops as it goes: its window is going too.
 UserChartEditing::~UserChartEditing() {
+    stack_.disconnect();
     CloseDerivatives();
 }
 

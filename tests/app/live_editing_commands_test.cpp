@@ -251,6 +251,8 @@ void LiveEditingCommandsTest::derivativesFollowEveryMoveBesideTheChart() {
     QVERIFY(chart->NodeEditing().Derivatives());
     HostOf(chart)->parentWidget()->close();
     QTRY_COMPARE(static_cast<int>(frame->MdiArea()->subWindowList().size()), windows - 1);
+    // Both windows are gone, not only closed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void LiveEditingCommandsTest::curvatureAddsACombPerCurve() {
