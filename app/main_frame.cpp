@@ -28,6 +28,7 @@
 #include <cstdio>
 
 #include "app/cascade_layout.h"
+#include "app/live_editing_commands.h"
 #include "app/menu_prompts.h"
 #include "app/qt_dialog_translation.h"
 #include "app/status_indicators.h"
@@ -411,7 +412,10 @@ void CMainFrame::CreateMenus() {
     menuLanguage->addAction(actViewLanguageEnglish);
 
     splineCommands = new UserSplineCommands(this);
-    menuBar()->addMenu(splineCommands->CreateMenu(this));
+    QMenu* spline = splineCommands->CreateMenu(this);
+    menuBar()->addMenu(spline);
+    liveEditing = new LiveEditingCommands(this);
+    liveEditing->AddToMenus(edit, view, spline);
 
     menuWindow = menuBar()->addMenu(QStringLiteral("&Window"));
     connect(menuWindow, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
@@ -476,6 +480,9 @@ void CMainFrame::CreateToolBar() {
     m_wndToolBar->addAction(actZoomOutX);
     m_wndToolBar->addSeparator();
     m_wndToolBar->addAction(actAppAbout);
+    if (liveEditing) {
+        liveEditing->AddToToolBar(m_wndToolBar);
+    }
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
 
     actViewToolbar->setChecked(true);
@@ -651,6 +658,9 @@ void CMainFrame::UpdateCommandState() {
     }
     if (splineCommands) {
         splineCommands->UpdateState();
+    }
+    if (liveEditing) {
+        liveEditing->UpdateState();
     }
 }
 

@@ -26,6 +26,7 @@ class QToolBar;
 namespace velmora {
 
 class StatusIndicators;
+class LiveEditingCommands;
 class UserSplineCommands;
 
 // Task window commands of the toolbar.
@@ -139,6 +140,7 @@ public:
     QMenu* LanguageMenu() const { return menuLanguage; }
     // The Spline menu's commands: the user's own spline charts.
     UserSplineCommands* SplineCommands() const { return splineCommands; }
+    LiveEditingCommands* LiveEditing() const { return liveEditing; }
 
     TaskData taskData;
     std::string strTitle;
@@ -218,6 +220,7 @@ private:
     QToolBar* m_wndToolBar = nullptr;
     StatusIndicators* indicators = nullptr;
     UserSplineCommands* splineCommands = nullptr;
+    LiveEditingCommands* liveEditing = nullptr;
     QMenu* menuFile = nullptr;
     QMenu* menuWindow = nullptr;
     QMenu* menuLanguage = nullptr;

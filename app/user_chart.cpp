@@ -2,12 +2,16 @@
 
 #include <utility>
 
+#include "app/replace_spline_command.h"
+
 namespace velmora {
 
 UserChart::UserChart(UserSplinePlot computed, UserChartLegends texts, std::string windowTitle)
     : UserChartDocument{std::move(computed), std::move(texts), std::move(windowTitle), {}},
-      Chart(kUserChartIndex) {
+      EditableChart(kUserChartIndex),
+      editing(*this, plot, legends) {
     ConfigureUserChart(*this, plot, legends);
+    editing.Reset();
 }
 
 std::optional<Message> UserChart::SetSpline(const UserSpline& spline) {
@@ -20,9 +24,24 @@ std::optional<Message> UserChart::SetSpline(const UserSpline& spline) {
 }
 
 void UserChart::Show(UserSplinePlot&& computed) {
+    const auto apply = [this](const UserSpline& spline) {
+        // Each side of the step is a spline this chart has shown.
+        UserSplinePlot again;
+        if (!again.Compute(spline)) {
+            Apply(std::move(again));
+        }
+    };
+    const UserSpline before = plot.Spline();
+    const UserSpline after = computed.Spline();
+    Apply(std::move(computed));
+    editing.Stack().push(new ReplaceSplineCommand(apply, before, after));
+}
+
+void UserChart::Apply(UserSplinePlot&& computed) {
     // Member by member: the vectors the chart refers to stay where they are.
     plot = std::move(computed);
     ConfigureUserChart(*this, plot, legends);
+    editing.Reset();
     if (Host() != nullptr) {
         FitAll();
     }

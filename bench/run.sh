@@ -56,6 +56,7 @@ declare -A BINARIES=(
     [bench_png]=bench/picture/bench_png
     [bench_open_nodes]=bench/userspline/bench_open_nodes
     [bench_tasks_filter]=bench/userspline/bench_tasks_filter
+    [bench_live_edit]=bench/editing/bench_live_edit
 )
 if [[ -d $BUILD/bench/explore ]]; then
     while IFS= read -r exe; do

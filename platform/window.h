@@ -28,11 +28,14 @@ constexpr int WHEEL_DELTA = 120;
 
 // Virtual keys the windows answer. VK_OEM_PLUS and VK_OEM_MINUS are the main keyboard's plus and
 // minus keys, VK_ADD and VK_SUBTRACT those of the keypad.
+constexpr unsigned VK_ESCAPE = 0x1B;
 constexpr unsigned VK_HOME = 0x24;
 constexpr unsigned VK_LEFT = 0x25;
 constexpr unsigned VK_UP = 0x26;
 constexpr unsigned VK_RIGHT = 0x27;
 constexpr unsigned VK_DOWN = 0x28;
+constexpr unsigned VK_INSERT = 0x2D;
+constexpr unsigned VK_DELETE = 0x2E;
 constexpr unsigned VK_ADD = 0x6B;
 constexpr unsigned VK_SUBTRACT = 0x6D;
 constexpr unsigned VK_OEM_PLUS = 0xBB;

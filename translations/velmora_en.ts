@@ -493,6 +493,13 @@ N  1 - AT LEAST TWO GRID NODES COINCIDE.
     </message>
 </context>
 <context>
+    <name>velmora::DeleteNodeCommand</name>
+    <message>
+        <source>Delete Node</source>
+        <translation>Delete Node</translation>
+    </message>
+</context>
+<context>
     <name>velmora::EndConditionEditor</name>
     <message>
         <source>Natural</source>
@@ -517,6 +524,75 @@ N  1 - AT LEAST TWO GRID NODES COINCIDE.
     <message>
         <source>value</source>
         <translation>value</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InsertNodeCommand</name>
+    <message>
+        <source>Insert Node</source>
+        <translation>Insert Node</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LiveEditingCommands</name>
+    <message>
+        <source>Edit Nodes &amp;Mode	Ctrl+E</source>
+        <translation>Edit Nodes &amp;Mode	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Drag the nodes of your own spline with the mouse and watch the spline follow; Insert adds a node, Delete removes one</source>
+        <translation>Drag the nodes of your own spline with the mouse and watch the spline follow; Insert adds a node, Delete removes one</translation>
+    </message>
+    <message>
+        <source>Edit Nodes Mode</source>
+        <translation>Edit Nodes Mode</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Shift+Z</source>
+        <translation>&amp;Redo	Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Redo the last undone change</source>
+        <translation>Redo the last undone change</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Derivatives</source>
+        <translation>&amp;Derivatives</translation>
+    </message>
+    <message>
+        <source>Show the first and second derivatives of the active function spline in a window beside it</source>
+        <translation>Show the first and second derivatives of the active function spline in a window beside it</translation>
+    </message>
+    <message>
+        <source>Derivatives</source>
+        <translation>Derivatives</translation>
+    </message>
+    <message>
+        <source>C&amp;urvature</source>
+        <translation>C&amp;urvature</translation>
+    </message>
+    <message>
+        <source>Show a curvature comb along each curve of the active curve spline</source>
+        <translation>Show a curvature comb along each curve of the active curve spline</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>Curvature</translation>
+    </message>
+    <message>
+        <source>Derivatives: %1</source>
+        <translation>Derivatives: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MoveNodeCommand</name>
+    <message>
+        <source>Move Node</source>
+        <translation>Move Node</translation>
     </message>
 </context>
 <context>
@@ -612,6 +688,20 @@ N  1 - AT LEAST TWO GRID NODES COINCIDE.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReplaceSplineCommand</name>
+    <message>
+        <source>Edit Nodes</source>
+        <translation>Edit Nodes</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::UserChartEditing</name>
+    <message>
+        <source>%1: curvature</source>
+        <translation>%1: curvature</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,12 @@ unsigned VirtualKey(const QKeyEvent& e) {
             return VK_RIGHT;
         case Qt::Key_Down:
             return VK_DOWN;
+        case Qt::Key_Escape:
+            return VK_ESCAPE;
+        case Qt::Key_Insert:
+            return VK_INSERT;
+        case Qt::Key_Delete:
+            return VK_DELETE;
         default:
             return 0;
     }

@@ -87,7 +87,7 @@ private slots:
     void taskNumberOutOfRangeIsReportedAndTouchesNothing();
     void failedCreateIsReportedAndTheEntryCleared();
     void menusCarryTheirTextsAndGreyTheUnhandledItems();
-    void toolbarHasThirteenEntriesWithPromptsOnlyWhereTheStringTableHasThem();
+    void toolbarHasItsThirteenEntriesWithTheirPromptsThenTheEditNodesModeButton();
     void windowMenuListsTheOpenChartsAndTileLeavesNoOverlap();
     void cascadeFollowsTheStackingOrderWithTheActiveWindowLowest();
     void tilesGiveTheFrontWindowTheFirstTileAndKeepItActive();
@@ -447,7 +447,7 @@ void MainFrameTest::menusCarryTheirTextsAndGreyTheUnhandledItems() {
     }
 }
 
-void MainFrameTest::toolbarHasThirteenEntriesWithPromptsOnlyWhereTheStringTableHasThem() {
+void MainFrameTest::toolbarHasItsThirteenEntriesWithTheirPromptsThenTheEditNodesModeButton() {
     struct Entry {
         int id;  // 0 for a separator
         const char* prompt;
@@ -468,8 +468,16 @@ void MainFrameTest::toolbarHasThirteenEntriesWithPromptsOnlyWhereTheStringTableH
         {0, "", ""},
         {ID_APP_ABOUT, "Display program information, version number and copyright", "About"},
     };
+    // The thirteen entries the toolbar has always had, then live editing's button after "?".
     const QList<QAction*> actions = frame->ToolBar()->actions();
-    QCOMPARE(actions.size(), qsizetype{13});
+    QCOMPARE(actions.size(), qsizetype{14});
+    QAction* editMode = actions[13];
+    QCOMPARE(editMode->toolTip(), QStringLiteral("Edit Nodes Mode"));
+    QVERIFY(!editMode->statusTip().isEmpty());
+    QVERIFY(editMode->isCheckable() && !editMode->isChecked());
+    QVERIFY(!editMode->isEnabled());  // Task 0 in front
+    QCOMPARE(editMode->icon().pixmap(QSize(20, 15)).size(), QSize(20, 15));
+    QVERIFY(!editMode->icon().pixmap(QSize(20, 15)).toImage().allGray());
     QCOMPARE(frame->ToolBar()->iconSize(), QSize(20, 15));
     for (int i = 0; i < 13; ++i) {
         const Entry& want = expected[i];

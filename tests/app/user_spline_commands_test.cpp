@@ -133,7 +133,8 @@ void UserSplineCommandsTest::splineMenuSitsBetweenViewAndWindowWithItsPromptsAnd
     const QList<QAction*> items = spline->actions();
     const QStringList expected = {"New &Function Spline...", "New &Curve Spline...",    "-",
                                   "&Open Nodes...",          "&Save Nodes...",          "-",
-                                  "&Edit Nodes...",          "Copy &Task as New Spline"};
+                                  "&Edit Nodes...",          "Copy &Task as New Spline",
+                                  "-",                       "Edit Nodes &Mode\tCtrl+E"};
     QCOMPARE(items.size(), expected.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (expected[i] == QStringLiteral("-")) {

@@ -1,0 +1,130 @@
+#include "editing/live_plot.h"
+
+#include <cmath>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "spline/curve_parameter.h"
+#include "spline/spline.h"
+#include "userspline/end_numbers.h"
+#include "userspline/parameter_grid.h"
+
+namespace velmora {
+
+namespace {
+
+bool AllFinite(const std::vector<double>& v) {
+    for (const double value : v) {
+        if (!std::isfinite(value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Fit(const std::vector<double>* X, const std::vector<double>& Y, const EndConditions& ends,
+         SplineFit& fit) {
+    iis3r(X, Y, EndNumbers(ends, X, Y), fit.B, fit.C, fit.D);
+    return AllFinite(fit.B) && AllFinite(fit.C) && AllFinite(fit.D);
+}
+
+// A first derivative given at an end needs an interval there that the library does not take for
+// a point: Compute refuses the spline otherwise, and so does Update.
+bool FirstDerivativesFit(const EndConditions& ends, const std::vector<double>* X, std::size_t n) {
+    return (ends.start.kind != EndKind::FirstDerivative || FirstDerivativeFits(X, n, true)) &&
+           (ends.end.kind != EndKind::FirstDerivative || FirstDerivativeFits(X, n, false));
+}
+
+void NodeParameter(Parameter p, const UserSpline& s, std::vector<double>& T) {
+    switch (p) {
+        case Parameter::Uniform:
+            UniformParameter(s.x.size(), T);
+            break;
+        case Parameter::Chord:
+            ChordParameter(s.x, s.y, T);
+            break;
+        case Parameter::Centripetal:
+            CentripetalParameter(s.x, s.y, T);
+            break;
+    }
+}
+
+// One coordinate of one parameter's curve: its fit on the nodes' parameters and its points on
+// the grid. The library reports nothing from here: the parameters are finite and ordered and the
+// grid lies within them.
+bool Coordinate(const std::vector<double>* X, const std::vector<double>& values,
+                const EndConditions& ends, const std::vector<double>& grid, SplineFit& fit,
+                std::vector<double>& out) {
+    if (!Fit(X, values, ends, fit)) {
+        return false;
+    }
+    iis4r(X, values, fit.B, fit.C, fit.D, grid, out);
+    return AllFinite(out);
+}
+
+}  // namespace
+
+bool LivePlot::Update(const UserSpline& spline) {
+    const int M = PointsPerInterval(spline.y.size());
+    return spline.kind == SplineKind::Function ? UpdateFunction(spline, M)
+                                               : UpdateCurves(spline, M);
+}
+
+bool LivePlot::UpdateFunction(const UserSpline& s, int M) {
+    PlotCurve& c = function_;
+    if (!FirstDerivativesFit(s.yEnds, &s.x, s.y.size()) || !Fit(&s.x, s.y, s.yEnds, c.fitY)) {
+        return false;
+    }
+    ParameterGrid(s.x, M, c.x);
+    iis4r(&s.x, s.y, c.fitY.B, c.fitY.C, c.fitY.D, c.x, c.y);
+    return AllFinite(c.y);
+}
+
+bool LivePlot::UpdateCurves(const UserSpline& s, int M) {
+    std::vector<std::function<bool()>> jobs;
+    for (const Parameter p : kParameters) {
+        if (!s.Shows(p)) {
+            continue;
+        }
+        PlotCurve& c = curves_[IndexOf(p)];
+        std::vector<double>& grid = grids_[IndexOf(p)];
+        NodeParameter(p, s, c.t);
+        if (!AllFinite(c.t)) {
+            return false;
+        }
+        ParameterGrid(c.t, M, grid);
+        // The uniform parameter is the library's own partition of absent nodes.
+        const std::vector<double>* X = p == Parameter::Uniform ? nullptr : &c.t;
+        if (!FirstDerivativesFit(s.xEnds, X, s.y.size()) ||
+            !FirstDerivativesFit(s.yEnds, X, s.y.size())) {
+            return false;
+        }
+        jobs.push_back(
+            [&s, &c, &grid, X] { return Coordinate(X, s.x, s.xEnds, grid, c.fitX, c.x); });
+        jobs.push_back(
+            [&s, &c, &grid, X] { return Coordinate(X, s.y, s.yEnds, grid, c.fitY, c.y); });
+    }
+    const std::size_t points = (s.y.size() - 1) * static_cast<std::size_t>(M) + 1;
+    std::vector<char> ok(jobs.size(), 0);
+    if (points < kThreadedPoints || jobs.size() < 2) {
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            ok[i] = jobs[i]() ? 1 : 0;
+        }
+    } else {
+        std::vector<std::jthread> workers;
+        for (std::size_t i = 1; i < jobs.size(); ++i) {
+            workers.emplace_back([&jobs, &ok, i] { ok[i] = jobs[i]() ? 1 : 0; });
+        }
+        ok[0] = jobs[0]() ? 1 : 0;
+        workers.clear();
+    }
+    for (const char good : ok) {
+        if (!good) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace velmora
