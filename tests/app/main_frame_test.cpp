@@ -468,7 +468,7 @@ void MainFrameTest::toolbarHasItsThirteenEntriesWithTheirPromptsThenTheEditNodes
         {0, "", ""},
         {ID_APP_ABOUT, "Display program information, version number and copyright", "About"},
     };
-    // The thirteen entries the toolbar has always had, then live editing's button after "?".
+    // The thirteen entries of the task and view commands, then live editing's button after "?".
     const QList<QAction*> actions = frame->ToolBar()->actions();
     QCOMPARE(actions.size(), qsizetype{14});
     QAction* editMode = actions[13];
