@@ -7,9 +7,10 @@ BUILD_DIR="$VELMORA_ROOT/build"
 
 # What building and running the program need (run.sh).
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libx11-dev fonts-dejavu-core)
-# What the tests and benchmarks add (test.sh): the test and benchmark libraries, the X server and
-# tools of the end-to-end test, the validators of the installation and the package.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgsl-dev pkg-config
+# What the tests and benchmarks add (test.sh): the test and benchmark libraries (XTest for the
+# start-up benchmark's typist), the X server and tools of the end-to-end test, the validators of
+# the installation and the package.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgsl-dev pkg-config libxtst-dev
     xvfb xauth xdotool imagemagick x11-utils poppler-utils
     desktop-file-utils appstream man-db dpkg-dev file fakeroot lintian)
 # The fuzz targets of the reliability stage (test.sh without --quick).
