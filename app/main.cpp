@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/command_line_info.h"
-#include "app/display_check.h"
 #include "app/first_frame_signal.h"
+#include "app/platform_start_guard.h"
 #include "app/spline_demo_app.h"
 #include "app/task_windows.h"
 #include "app/version_text.h"
@@ -40,18 +40,10 @@ int main(int argc, char** argv) {
         return Answer(velmora::UsageText());
     }
 
-    // Without a usable display Qt would abort; say so and leave with a status instead.
-    velmora::DisplayCheck display = velmora::DisplayCheck::Run(args);
-    if (!display.usable) {
-        std::fprintf(stderr,
-                     "velmora: no usable display (%s); velmora-render draws the charts without "
-                     "one\n",
-                     display.reason.c_str());
-        return 1;
-    }
-
+    // Without a usable display Qt would abort; the guard says so and leaves with a status instead.
+    velmora::PlatformStartGuard guard(args);
     velmora::CSplineDemoApp app(argc, argv);
-    display.heldConnection.reset();  // the application has its own connection now
+    guard.Release();
     velmora::InstallQtMessageBox();
     velmora::FirstFrameSignal::InstallFromEnvironment(
         [](QObject* o) { return dynamic_cast<velmora::QtWindowHost*>(o) != nullptr; },
