@@ -13,6 +13,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libx11-
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgsl-dev pkg-config libxtst-dev
     xvfb xauth xdotool imagemagick x11-utils poppler-utils
     desktop-file-utils appstream man-db dpkg-dev file fakeroot lintian)
+# What bench/run.sh adds: the peer of the PNG comparison (bench/picture/compare_gnuplot.sh).
+BENCH_PACKAGES=(gnuplot-nox)
 # The fuzz targets of the reliability stage (test.sh without --quick).
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 
