@@ -18,7 +18,8 @@
 # Environment: VELMORA_BENCH_CPUS (the taskset CPU list of the X server, the programs and the
 # typist; default the last two CPUs), RUNS (rounds, at least 11; default 15), SCREEN (default
 # 1920x1080x24), GOAL (the ratio to the fair peer to meet, default 1.15), RAW (set: every round
-# printed too).
+# printed too), VELMORA_BENCH_OUT (a folder: the figures are also written there, startup.tsv, for
+# bench/run.sh).
 set -euo pipefail
 
 build=${1:-build}
@@ -120,7 +121,7 @@ stats() {
             printf "%.2f %.2f %.2f\n", m, v[1], v[n]
         }'
 }
-first() { head -n 1 "$1" | cut -f "$2"; }
+first() { head -n 1 "$1" | cut -f "$2" | awk '{ printf($1 == "-" ? "-" : "%.2f", $1) }'; }
 # ratios A B: the per-round ratio of the frames of A and B.
 ratios() { paste <(column "$work/$1.tsv" 1) <(column "$work/$2.tsv" 1) | awk '{ print $1 / $2 }'; }
 
@@ -176,6 +177,16 @@ verdict=$(awk -v r="$r_med" -v g="$goal" 'BEGIN { print (r <= g ? "met" : "misse
 echo "start-up ratio to the fair peer (median of the per-round ratios): $r_med (min–max $r_lo–$r_hi), goal <= $goal: $verdict"
 echo "start-up ratio to the peer without the box: $b_med (min–max $b_lo–$b_hi)"
 echo "background colour on the screen at the program's signal: $shot_ok"
+if [ -n "${VELMORA_BENCH_OUT:-}" ]; then
+    {
+        printf 'startup_ratio\t%s\t%s\t%s\n' "$r_med" "$r_lo" "$r_hi"
+        printf 'startup_ratio_bare\t%s\t%s\t%s\n' "$b_med" "$b_lo" "$b_hi"
+        for side in "${sides[@]}"; do
+            read -r m lo hi < <(column "$work/$side.tsv" 1 | stats)
+            printf 'startup_%s_ms\t%s\t%s\t%s\n' "$side" "$m" "$lo" "$hi"
+        done
+    } >"$VELMORA_BENCH_OUT/startup.tsv"
+fi
 if [ -n "${RAW:-}" ]; then
     for side in "${sides[@]}"; do
         echo "$side, per round: frame, box mapped, key, key to frame (ms)"
