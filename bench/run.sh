@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark of the project and prints each figure beside its goal with its spread, then
-# writes the same tables, with when and where they ran, to docs/benchmark-results.md.
+# writes the same tables, with when and where they ran, into docs/benchmark-results.md (between
+# its two markers; the text around them stays).
 #
 #   bench/run.sh [--rounds N] [--build DIR] [--no-doc] [Google Benchmark flags...]
 #
@@ -124,15 +125,18 @@ python3 "$ROOT/bench/bench_tables.py" "$OUT" >"$tables"
 echo
 cat "$tables"
 
+# The generated part of the results file lies between two markers; what is around them is kept.
+BEGIN_MARK='<!-- Written by bench/run.sh from here on; edits below are overwritten. -->'
+END_MARK='<!-- End of what bench/run.sh writes. -->'
 if [[ -n $DOC ]]; then
     model=$(awk -F': *' '/^model name/ { print $2; exit }' /proc/cpuinfo)
     l3=$(lscpu 2>/dev/null | awk -F': *' '/^L3 cache/ { print $2; exit }')
     mem=$(awk '/^MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo)
-    mkdir -p "$(dirname "$DOC")"
+    generated="$OUT/results.md"
     {
-        echo "# Benchmark results"
+        echo "$BEGIN_MARK"
         echo
-        echo "Written by \`bench/run.sh\`; every figure below comes from the run described here."
+        echo "## The latest run"
         echo
         echo "- When: $started, $ROUNDS rounds of every benchmark binary"
         echo "- Where: $(hostname), $model, $(nproc) cores (L3 ${l3:-unknown}), $mem, Linux" \
@@ -144,8 +148,8 @@ if [[ -n $DOC ]]; then
             "$(git -C "$ROOT" diff --quiet 2>/dev/null || echo '(with local changes)')"
         echo "- Flags given to the binaries: ${PASS[*]:-none}"
         echo
-        cat "$tables"
-        echo "## The whole-process measurements as they printed them"
+        sed 's/^## /### /' "$tables"
+        echo "### The whole-process measurements as they printed them"
         echo
         for log in startup.txt gnuplot.txt window_x11.txt; do
             [[ -s $OUT/$log ]] || continue
@@ -154,6 +158,18 @@ if [[ -n $DOC ]]; then
             echo '```'
             echo
         done
-    } >"$DOC"
+        echo "$END_MARK"
+    } >"$generated"
+    mkdir -p "$(dirname "$DOC")"
+    if [[ -f $DOC ]] && grep -qF "$BEGIN_MARK" "$DOC"; then
+        # Everything before the first marker, the new part, everything after the second.
+        awk -v begin="$BEGIN_MARK" -v end="$END_MARK" -v part="$generated" '
+            $0 == begin { while ((getline line < part) > 0) print line; skip = 1; next }
+            $0 == end { skip = 0; next }
+            !skip { print }' "$DOC" >"$OUT/doc.md"
+    else
+        { echo "# Benchmark results"; echo; cat "$generated"; } >"$OUT/doc.md"
+    fi
+    cp "$OUT/doc.md" "$DOC"
     echo "Written: $DOC"
 fi
