@@ -9,8 +9,8 @@
 #include "app/library_error_translation.h"
 #include "app/spline_demo_app.h"
 #include "app/version_text.h"
-#include "platform/qt/display_check.h"
 #include "platform/qt/first_frame_signal.h"
+#include "platform/qt/platform_start_guard.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_translation.h"
 #include "platform/qt/qt_window_host.h"
@@ -47,18 +47,14 @@ int main(int argc, char** argv) {
         return Answer(velmora::UsageText());
     }
 
-    // Without a usable display Qt would abort; say so and leave with a status instead.
-    velmora::DisplayCheck display = velmora::DisplayCheck::Run(args);
-    if (!display.usable) {
-        std::fprintf(stderr,
-                     "velmora: no usable display (%s); velmora-render draws the charts without "
-                     "one\n",
-                     display.reason.c_str());
+    // Without a usable display Qt would abort; the guard says so and leaves with a status instead.
+    velmora::PlatformStartGuard guard(args);
+    velmora::CSplineDemoApp app(argc, argv);
+    guard.Release();
+    if (const std::string refusal = velmora::PlatformStartGuard::ScreenRefusal(); !refusal.empty()) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
         return 1;
     }
-
-    velmora::CSplineDemoApp app(argc, argv);
-    display.heldConnection.reset();  // the application has its own connection now
     velmora::InstallQtMessageBox();
     velmora::InstallQtTranslation();
     const velmora::LibraryErrorTranslation libraryErrors(velmora::CurrentLanguage);

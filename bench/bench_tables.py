@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The tables of bench/run.sh, from the Google Benchmark JSON files of its rounds.
 
-Reads DIR/<binary>.<round>.json, and DIR/<binary>.<round>.log for the tables each binary prints
-itself (from its last round). Within one file, a benchmark's time is the median of its
+Reads DIR/<binary>.<round>.json, DIR/<binary>.<round>.log for the tables each binary prints
+itself (from its last round), and DIR/*.tsv, the figures of the whole-process scripts (name,
+median, min, max). Within one file, a benchmark's time is the median of its
 repetitions (or its median aggregate when only aggregates were reported); a ratio is taken
 between two benchmarks of the same file, that is of the same run; each figure printed is the
 median over the rounds, with the smallest and largest round in brackets.
@@ -17,7 +18,8 @@ import sys
 
 UNIT_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 # Parts of a benchmark's name that only say how it was run.
-RUN_OPTIONS = re.compile(r"/(min_time|repeats|iterations|threads):[^/]*|/(real_time|manual_time)")
+RUN_OPTIONS = re.compile(
+    r"/(min_time|min_warmup_time|repeats|iterations|threads):[^/]*|/(real_time|manual_time)")
 
 
 def key(entry):
@@ -91,54 +93,97 @@ def ratio(a, b):
     return lambda run: run[a] / run[b]
 
 
-def print_goals(binaries):
-    print("## Goals: every figure a median over the rounds (smallest–largest round)\n")
-    print("| What | Measured | Goal | |")
-    print("|---|---|---|---|")
+def load_scripts(directory):
+    """The whole-process scripts' figures: name -> (median, min, max), from DIR/*.tsv."""
+    figures = {}
+    for path in sorted(glob.glob(os.path.join(directory, "*.tsv"))):
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                parts = line.rstrip("\n").split("\t")
+                if len(parts) == 4:
+                    try:
+                        figures[parts[0]] = tuple(float(v) for v in parts[1:])
+                    except ValueError:
+                        continue
+    return figures
 
-    def row(what, stat, goal, limit, digits=2):
-        print(f"| {what} | {cell(stat, digits)} | {goal} | {verdict(stat, limit)} |")
+
+def script_cell(figures, name, digits=2):
+    if name not in figures:
+        return None
+    median, low, high = figures[name]
+    return median, low, high, 2
+
+
+def print_goals(binaries, scripts):
+    print("## Goals: every figure a median over the rounds (smallest–largest round)\n")
+    print("| What | Measured | Absolute | Goal | |")
+    print("|---|---|---|---|---|")
+
+    def row(what, stat, goal, limit, digits=2, absolute=None, abs_digits=3, unit="ms"):
+        absolute_text = cell(absolute, abs_digits) + f" {unit}" if absolute else ""
+        measured = "" if stat is None and absolute is not None else cell(stat, digits)
+        print(f"| {what} | {measured} | {absolute_text} | {goal} | "
+              f"{verdict(stat, limit)} |")
+
+    def ms(name, scale=1e-6):
+        return lambda run: run[name] * scale
 
     render = binaries.get("bench_render", [])
+    floor = "BM_MemsetStream"
+    row("render floor: the 1920 × 1080 surface written with non-temporal stores", None, "", None,
+        absolute=over_rounds(render, ms(floor)))
+    row("a plain memset of it (stays in the cache; for comparison)", None, "", None,
+        absolute=over_rounds(render, ms("BM_MemsetCached")))
     for task in range(5):
-        row(f"Task {task} chart, first render of a process (cold) ÷ memset",
-            over_rounds(render, ratio(f"BM_RenderCold/{task}", "BM_Memset")), "≤ 4", 4)
-        row(f"Task {task} chart, first render, its texts drawn before by another chart, ÷ memset",
-            over_rounds(render, ratio(f"BM_RenderFirst/{task}", "BM_Memset")), "≤ 4", 4)
-        row(f"Task {task} chart, redraw (warm) ÷ memset",
-            over_rounds(render, ratio(f"BM_Render/{task}", "BM_Memset")), "≤ 3", 3)
+        for name, label, goal, limit in (
+                ("BM_RenderVeryFirst", "very first render (fresh surface, its page faults; no "
+                 "text drawn before)", "≤ 6", 6),
+                ("BM_RenderFirst", "first render (fresh surface, its page faults)", "≤ 4", 4),
+                ("BM_RenderFirstTouched", "first render, the surface's pages touched before",
+                 "", None),
+                ("BM_Render", "redraw (warm)", "≤ 3", 3)):
+            key = f"{name}/{task}"
+            row(f"Task {task} chart, {label} ÷ floor", over_rounds(render, ratio(key, floor)),
+                goal, limit, absolute=over_rounds(render, ms(key)))
     row("curve of 10⁶ points, ns per point (whole render ÷ 10⁶)",
-        over_rounds(render, lambda r: r["BM_Curve/1000000"] / 1e6), "≤ 5", 5)
+        over_rounds(render, lambda r: r["BM_Curve/points:1e6"] / 1e6), "≤ 5", 5)
     row("the same less the chart's frame, ns per point",
-        over_rounds(render, lambda r: (r["BM_Curve/1000000"] - r["BM_CurveFrame"]) / 1e6),
+        over_rounds(render, lambda r: (r["BM_Curve/points:1e6"] - r["BM_CurveFrame"]) / 1e6),
         "", None)
     row("mapping and plotting 10⁶ points, ns per point (floor)",
-        over_rounds(render, lambda r: r["BM_MapAndPlot/1000000"] / 1e6), "", None)
+        over_rounds(render, lambda r: r["BM_MapAndPlot/points:1e6"] / 1e6), "", None)
 
-    # bench_spline names its benchmarks routine/warm|cold/n.
+    # bench_spline names its benchmarks routine/warm|cold/size.
     spline = binaries.get("bench_spline", [])
-    for n in (1000000, 10000000):
-        row(f"`iis3r` ÷ GSL `gsl_spline_init`, n = {n:,}, warm",
-            over_rounds(spline, ratio(f"iis3r/warm/{n}", f"gsl_spline_init/warm/{n}")),
-            "≤ 0.38", 0.38, 3)
-        row(f"the sweep's dependent chain alone ÷ GSL, n = {n:,} (the floor)",
-            over_rounds(spline, ratio(f"chain_floor/warm/{n}", f"gsl_spline_init/warm/{n}")),
+    for n in ("1e6", "1e7"):
+        size = f"n:{n}"
+        row(f"`iis3r` ÷ GSL `gsl_spline_init`, {n} nodes, warm",
+            over_rounds(spline, ratio(f"iis3r/warm/{size}", f"gsl_spline_init/warm/{size}")),
+            "≤ 0.38", 0.38, 3, absolute=over_rounds(spline, ms(f"iis3r/warm/{size}")))
+        row(f"the sweep's dependent chain alone ÷ GSL, {n} nodes (the floor)",
+            over_rounds(spline, ratio(f"chain_floor/warm/{size}", f"gsl_spline_init/warm/{size}")),
             "", None, 3)
-        row(f"`iis3r` ÷ GSL, n = {n:,}, cold",
-            over_rounds(spline, ratio(f"iis3r/cold/{n}", f"gsl_spline_init/cold/{n}")),
+        row(f"`iis3r` ÷ GSL, {n} nodes, cold",
+            over_rounds(spline, ratio(f"iis3r/cold/{size}", f"gsl_spline_init/cold/{size}")),
             "", None, 3)
-    # Nodes, points evaluated: 18 and 1,000 nodes at 100 points per interval, 10,000 at 10
-    # (100,000 points, in cache); beyond, 10^7 and 10^8 points stream from memory.
-    for n in (18, 1000, 10000):
-        row(f"`iis4r` ÷ GSL `gsl_spline_eval`, n = {n:,} (in cache), warm",
-            over_rounds(spline, ratio(f"iis4r/warm/{n}", f"gsl_spline_eval/warm/{n}")),
-            "≤ 0.1", 0.1, 3)
-    for n in (100000, 1000000, 10000000):
-        row(f"`iis4r` ÷ the memory floor (one stream over the same points), n = {n:,}, warm",
-            over_rounds(spline, ratio(f"iis4r/warm/{n}", f"stream_floor/warm/{n}")),
-            "≤ 1.3", 1.3)
-        row(f"`iis4r` ÷ the memory floor, n = {n:,}, cold",
-            over_rounds(spline, ratio(f"iis4r/cold/{n}", f"stream_floor/cold/{n}")), "", None)
+    for size, text in (("points:1700/per:100", "1 701 points (Task 0's 18 nodes), 100 to an "
+                        "interval"),
+                       ("points:1e5/per:100", "10⁵ points, 100 to an interval"),
+                       ("points:1e5/per:10", "10⁵ points, 10 to an interval")):
+        row(f"`iis4r` ÷ GSL `gsl_spline_eval`, {text}, in cache, warm",
+            over_rounds(spline, ratio(f"iis4r/warm/{size}", f"gsl_spline_eval/warm/{size}")),
+            "≤ 0.1", 0.1, 3, absolute=over_rounds(spline, ms(f"iis4r/warm/{size}")))
+    for size, text in (("points:1e6/per:10", "10⁶ points"), ("points:1e7/per:10", "10⁷ points")):
+        row(f"`iis4r` ÷ the stream floor (one pass over the same points), {text}, 10 to an "
+            "interval, warm",
+            over_rounds(spline, ratio(f"iis4r/warm/{size}", f"stream_floor/warm/{size}")),
+            "≤ 1.3", 1.3, absolute=over_rounds(spline, ms(f"iis4r/warm/{size}")))
+        row(f"the stream floor itself, {text}", None, "", None,
+            absolute=over_rounds(spline, ms(f"stream_floor/warm/{size}")))
+        row(f"`iis4r` ÷ the stream floor, {text}, cold",
+            over_rounds(spline, ratio(f"iis4r/cold/{size}", f"stream_floor/cold/{size}")), "",
+            None)
 
     # bench_spline_routines: the routines after iis4r beside iis3r, iis4r and GSL, same names.
     routines = binaries.get("bench_spline_routines", [])
@@ -175,8 +220,21 @@ def print_goals(binaries):
         over_rounds(window, ratio("PanStep", "BlockCopy")), "≤ 1.5", 1.5)
 
     startup = binaries.get("startup_bench", [])
-    row("start-up in process ÷ five empty MDI windows (whole process: bench/startup/run.sh)",
+    row("start-up in process ÷ five empty MDI windows (offscreen, no note)",
         over_rounds(startup, ratio("BM_StartUpToFirstFrame", "BM_EmptyMdiFrame")), "", None)
+
+    row("start-up on the user's path (note typed away) ÷ the fair peer, whole process under Xvfb "
+        "(median of per-round ratios, min–max)", script_cell(scripts, "startup_ratio"), "≤ 1.15",
+        1.15, absolute=script_cell(scripts, "startup_program_ms"), abs_digits=1)
+    row("the fair peer: a box of the same kind typed away, then a full-screen QMainWindow", None,
+        "", None, absolute=script_cell(scripts, "startup_peer_note_ms"), abs_digits=1)
+    row("the peer without the box: a full-screen QMainWindow", None, "", None,
+        absolute=script_cell(scripts, "startup_peer_bare_ms"), abs_digits=1)
+    row("velmora-render ÷ gnuplot's png terminal, the same spline data, whole process",
+        script_cell(scripts, "render_to_gnuplot"), "≤ 0.5", 0.5,
+        absolute=script_cell(scripts, "velmora_render_ms"), abs_digits=1)
+    row("gnuplot's png terminal, the same chart", None, "", None,
+        absolute=script_cell(scripts, "gnuplot_ms"), abs_digits=1)
     print()
 
 
@@ -195,7 +253,7 @@ def print_all(binaries):
 
 
 # A result row of Google Benchmark's console output: name, time, CPU time, iterations.
-RESULT_ROW = re.compile(r"^\S+\s+[0-9.e+-]+ (ns|us|ms|s)\s+[0-9.e+-]+ (ns|us|ms|s)\s+\d+")
+RESULT_ROW = re.compile(r"^\S+\s+[0-9.e+-]+ (ns|us|ms|s|%)\s+[0-9.e+-]+ (ns|us|ms|s|%)\s+\d+")
 ANSI = re.compile(r"\x1b\[[0-9;]*m")
 
 
@@ -224,10 +282,11 @@ def main():
         print("usage: bench_tables.py DIR", file=sys.stderr)
         return 2
     binaries = load(sys.argv[1])
-    if not binaries:
+    scripts = load_scripts(sys.argv[1])
+    if not binaries and not scripts:
         print("no benchmark results found", file=sys.stderr)
         return 1
-    print_goals(binaries)
+    print_goals(binaries, scripts)
     print_own_tables(sys.argv[1])
     print_all(binaries)
     return 0

@@ -1,27 +1,33 @@
 #!/usr/bin/env bash
-# Runs every benchmark of the project, interleaved, and prints the tables the README quotes, each
-# figure beside its goal.
+# Runs every benchmark of the project and prints each figure beside its goal with its spread, then
+# writes the same tables, with when and where they ran, into docs/benchmark-results.md (between
+# its two markers; the text around them stays).
 #
-#   bench/run.sh [--rounds N] [--build DIR] [Google Benchmark flags...]
+#   bench/run.sh [--rounds N] [--build DIR] [--no-doc] [Google Benchmark flags...]
 #
 # Builds the Release benchmarks first when they are missing or stale (cmake -DVELMORA_BENCH=ON, in
-# DIR, default build-bench/). Then, N times (default 5), runs each benchmark binary once, in a
-# fresh order each round, so that a change of load on a shared machine touches every figure
-# alike; each binary also interleaves its own repetitions. Every figure is the median over the
-# rounds of a ratio taken within one run, with the smallest and largest round beside it. Flags
-# after the options go to every Google Benchmark binary as they are (for example
-# --benchmark_repetitions=3, --benchmark_filter=Render, --benchmark_min_time=0.2).
+# DIR, default build-bench/), installing the benchmark-only packages (BENCH_PACKAGES in
+# scripts/common.sh: gnuplot for the PNG comparison) when they are missing. Then, N times (default
+# 3), runs each benchmark binary once, in a fresh order each round, so that a change of load on a
+# shared machine touches every figure alike; each binary also interleaves its own repetitions.
+# Every figure is the median over the rounds of a ratio taken within one run, with the smallest
+# and largest round beside it. Flags after the options go to every Google Benchmark binary as
+# they are (for example --benchmark_repetitions=3, --benchmark_filter=Render).
 #
-# VELMORA_BENCH_CPUS=7 (or 6,7) pins every benchmark binary to those cores with taskset. The
-# whole-process scripts (bench/startup/run.sh, bench/picture/compare_gnuplot.sh) run once, after
-# the rounds, unpinned (they start an X server and whole programs), and print their own tables;
-# so does bench/window/run_x11.sh, bench_window under an X server of its own.
-# Needs python3 for the tables.
+# Then the whole-process measurements, which take their own rounds: bench/startup/run.sh (the
+# start-up on the user's path under Xvfb, RUNS rounds), bench/picture/compare_gnuplot.sh
+# (velmora-render beside gnuplot, GNUPLOT_ROUNDS rounds) and bench/window/run_x11.sh (bench_window
+# under an X server).
+#
+# VELMORA_BENCH_CPUS=6,7 pins everything measured to those cores with taskset: the benchmark
+# binaries, the whole-process scripts, their X servers and programs. Default: the last two cores.
+# --no-doc leaves docs/benchmark-results.md as it is. Needs python3 for the tables.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build-bench"
-ROUNDS=5
+ROUNDS=3
+DOC="$ROOT/docs/benchmark-results.md"
 PASS=()
 while [[ $# -gt 0 ]]; do
     case $1 in
@@ -29,17 +35,25 @@ while [[ $# -gt 0 ]]; do
         --rounds=*) ROUNDS=${1#--rounds=}; shift ;;
         --build) BUILD=$2; shift 2 ;;
         --build=*) BUILD=${1#--build=}; shift ;;
-        -h|--help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        --no-doc) DOC=""; shift ;;
+        -h|--help) sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) PASS+=("$1"); shift ;;
     esac
 done
 [[ $ROUNDS =~ ^[1-9][0-9]*$ ]] || { echo "run.sh: --rounds needs a positive count" >&2; exit 2; }
+command -v taskset >/dev/null || { echo "run.sh: taskset is missing" >&2; exit 2; }
 
-PIN=()
-if [[ -n ${VELMORA_BENCH_CPUS:-} ]]; then
-    command -v taskset >/dev/null || { echo "run.sh: taskset is missing" >&2; exit 2; }
-    PIN=(taskset -c "$VELMORA_BENCH_CPUS")
+if [[ -z ${VELMORA_BENCH_CPUS:-} ]]; then
+    last=$(($(nproc) - 1))
+    VELMORA_BENCH_CPUS=$((last > 0 ? last - 1 : 0)),$last
 fi
+export VELMORA_BENCH_CPUS
+PIN=(taskset -c "$VELMORA_BENCH_CPUS")
+
+# shellcheck source=../scripts/common.sh
+source "$ROOT/scripts/common.sh"
+(ensure_packages "${BENCH_PACKAGES[@]}") ||
+    echo "note: ${BENCH_PACKAGES[*]} could not be installed; what needs them is skipped" >&2
 
 echo "== Building the Release benchmarks in $BUILD"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCH=ON \
@@ -62,8 +76,6 @@ if [[ -d $BUILD/bench/explore ]]; then
     while IFS= read -r exe; do
         BINARIES[explore_$(basename "$exe")]=${exe#"$BUILD"/}
     done < <(find "$BUILD/bench/explore" -maxdepth 2 -type f -perm -u+x -name 'bench*' | sort)
-else
-    echo "note: no bench/explore benchmarks in this tree; skipped"
 fi
 NAMES=()
 for name in $(printf '%s\n' "${!BINARIES[@]}" | sort); do
@@ -83,7 +95,11 @@ fi
 OUT="$BUILD/bench-results"
 rm -rf "$OUT"
 mkdir -p "$OUT"
+export VELMORA_BENCH_OUT="$OUT"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+use_private_runtime_dir
+started=$(date -u '+%Y-%m-%d %H:%M UTC')
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 for ((round = 1; round <= ROUNDS; ++round)); do
     echo "== Round $round of $ROUNDS"
     for name in $(printf '%s\n' "${NAMES[@]}" | shuf); do
@@ -97,25 +113,73 @@ for ((round = 1; round <= ROUNDS; ++round)); do
 done
 
 echo
-echo "== Whole-process scripts"
+echo "== Whole-process measurements"
 run_script() {
-    local script=$1
-    shift
+    local script=$1 log=$2
+    shift 2
     if [[ -x $ROOT/$script ]]; then
         echo "-- $script"
-        "$ROOT/$script" "$@" || echo "   $script failed" >&2
+        "$ROOT/$script" "$@" 2>&1 | tee "$OUT/$log" || echo "   $script failed" >&2
     else
         echo "note: $script is not in this tree; skipped"
     fi
 }
-run_script bench/startup/run.sh "$BUILD"
-# gnuplot is the PNG comparison's peer and nothing else's: installed here when it is missing.
-if ! command -v gnuplot >/dev/null; then
-    (source "$ROOT/scripts/common.sh" && ensure_packages gnuplot-nox) ||
-        echo "note: gnuplot-nox could not be installed; the comparison is skipped" >&2
-fi
-VELMORA_RENDER="$BUILD/tools/velmora-render" run_script bench/picture/compare_gnuplot.sh
-run_script bench/window/run_x11.sh "$BUILD" "${PASS[@]}"
+run_script bench/startup/run.sh startup.txt "$BUILD"
+VELMORA_RENDER="$BUILD/tools/velmora-render" TASK_POINTS="$BUILD/bench/picture/task_points" \
+    run_script bench/picture/compare_gnuplot.sh gnuplot.txt "${GNUPLOT_ROUNDS:-21}"
+run_script bench/window/run_x11.sh window_x11.txt "$BUILD" "${PASS[@]}"
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
+tables="$OUT/tables.md"
+python3 "$ROOT/bench/bench_tables.py" "$OUT" >"$tables"
 echo
-python3 "$ROOT/bench/bench_tables.py" "$OUT"
+cat "$tables"
+
+# The generated part of the results file lies between two markers; what is around them is kept.
+BEGIN_MARK='<!-- Written by bench/run.sh from here on; edits below are overwritten. -->'
+END_MARK='<!-- End of what bench/run.sh writes. -->'
+if [[ -n $DOC ]]; then
+    model=$(awk -F': *' '/^model name/ { print $2; exit }' /proc/cpuinfo)
+    l3=$(lscpu 2>/dev/null | awk -F': *' '/^L3 cache/ { print $2; exit }')
+    mem=$(awk '/^MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo)
+    generated="$OUT/results.md"
+    {
+        echo "$BEGIN_MARK"
+        echo
+        echo "## The latest run"
+        echo
+        echo "- When: $started, $ROUNDS rounds of every benchmark binary"
+        echo "- Where: $(hostname), $model, $(nproc) cores (L3 ${l3:-unknown}), $mem, Linux" \
+            "$(uname -r); a machine shared with other work: load average $load_before at the" \
+            "start, $load_after at the end"
+        echo "- Pinned to cores $VELMORA_BENCH_CPUS (\`VELMORA_BENCH_CPUS\`); Release build" \
+            "(\`-O3\`, \`-ffp-contract=off\`, no CPU-specific flags) of commit" \
+            "$(git -C "$ROOT" rev-parse --short HEAD 2>/dev/null || echo unknown)" \
+            "$(git -C "$ROOT" diff --quiet 2>/dev/null || echo '(with local changes)')"
+        echo "- Flags given to the binaries: ${PASS[*]:-none}"
+        echo
+        sed 's/^## /### /' "$tables"
+        echo "### The whole-process measurements as they printed them"
+        echo
+        for log in startup.txt gnuplot.txt window_x11.txt; do
+            [[ -s $OUT/$log ]] || continue
+            echo '```'
+            cat "$OUT/$log"
+            echo '```'
+            echo
+        done
+        echo "$END_MARK"
+    } >"$generated"
+    mkdir -p "$(dirname "$DOC")"
+    if [[ -f $DOC ]] && grep -qF "$BEGIN_MARK" "$DOC"; then
+        # Everything before the first marker, the new part, everything after the second.
+        awk -v begin="$BEGIN_MARK" -v end="$END_MARK" -v part="$generated" '
+            $0 == begin { while ((getline line < part) > 0) print line; skip = 1; next }
+            $0 == end { skip = 0; next }
+            !skip { print }' "$DOC" >"$OUT/doc.md"
+    else
+        { echo "# Benchmark results"; echo; cat "$generated"; } >"$OUT/doc.md"
+    fi
+    cp "$OUT/doc.md" "$DOC"
+    echo "Written: $DOC"
+fi

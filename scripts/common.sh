@@ -9,13 +9,16 @@ BUILD_DIR="$VELMORA_ROOT/build"
 # lrelease and their CMake package) and Qt's own translations, which its dialogs show.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libx11-dev fonts-dejavu-core
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
-# What the tests and benchmarks add (test.sh): the test and benchmark libraries, the X server and
-# tools of the end-to-end tests and a window manager for them, the validators of the installation
-# and the package (devscripts for hardening-check), the locale sources the tests compile a locale
-# with a decimal comma from, and SciPy, the peer of the spline routines' test.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgsl-dev pkg-config python3-scipy
+# What the tests and benchmarks add (test.sh): the test and benchmark libraries (XTest for the
+# start-up benchmark's typist), the X server and tools of the end-to-end tests and a window manager
+# for them, the validators of the installation and the package (devscripts for hardening-check),
+# the locale sources the tests compile a locale with a decimal comma from, and SciPy, the peer of
+# the spline routines' test.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgsl-dev pkg-config python3-scipy libxtst-dev
     xvfb xauth xdotool imagemagick x11-utils poppler-utils openbox
     desktop-file-utils appstream man-db dpkg-dev file fakeroot lintian devscripts locales)
+# What bench/run.sh adds: the peer of the PNG comparison (bench/picture/compare_gnuplot.sh).
+BENCH_PACKAGES=(gnuplot-nox)
 # The fuzz targets of the reliability stage (test.sh without --quick).
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 

@@ -26,9 +26,9 @@
 #include <string>
 
 #include "app/main_frame.h"
-#include "bench/median_reporter.h"
 #include "platform/qt/qt_window_host.h"
 #include "platform/recording_message_box.h"
+#include "run_collector.h"
 #include "taskcharts/task_charts.h"
 #include "tasks/task_data.h"
 
@@ -214,6 +214,9 @@ int main(int argc, char** argv) {
     args.insert(args.begin() + 1, interleave);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+        return 1;
+    }
     double coldStartUp = 0.0;
     double coldEmpty = 0.0;
     int coldRenders = 0;
@@ -223,40 +226,42 @@ int main(int argc, char** argv) {
         coldRenders = renders;
         coldEmpty = TimeOnce(EmptyFrameOnce);
     }
-    velmora::MedianReporter reporter;
+    velmora::bench::RunCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::FILE* out = reporter.Tables();
     benchmark::Shutdown();
     const double startUp = reporter.Median("BM_StartUpToFirstFrame") * 1e3;
     const double empty = reporter.Median("BM_EmptyMdiFrame") * 1e3;
     const double compute = reporter.Median("BM_ComputeTasks") * 1e3;
-    std::printf(
+    std::fprintf(
+        out,
         "\nStart-up inside the process, offscreen, up to every window's first paint flushed;"
         " medians of the repetitions that ran, cold = the process's first\n\n");
-    std::printf("| measured | warm (median) | spread | cold (first) |\n|---|---|---|---|\n");
+    std::fprintf(out, "| measured | warm (median) | spread | cold (first) |\n|---|---|---|---|\n");
     if (startUp > 0.0) {
-        std::printf(
-            "| start-up to the first frame of all five chart windows | %.2f ms | %s |"
-            " %.2f ms |\n",
-            startUp, reporter.Spread("BM_StartUpToFirstFrame").c_str(), coldStartUp);
+        std::fprintf(out,
+                     "| start-up to the first frame of all five chart windows | %.2f ms | %s |"
+                     " %.2f ms |\n",
+                     startUp, reporter.Spread("BM_StartUpToFirstFrame").c_str(), coldStartUp);
     }
     if (empty > 0.0) {
-        std::printf(
-            "| the same main window with five empty MDI windows (peer) | %.2f ms | %s |"
-            " %.2f ms |\n",
-            empty, reporter.Spread("BM_EmptyMdiFrame").c_str(), coldEmpty);
+        std::fprintf(out,
+                     "| the same main window with five empty MDI windows (peer) | %.2f ms | %s |"
+                     " %.2f ms |\n",
+                     empty, reporter.Spread("BM_EmptyMdiFrame").c_str(), coldEmpty);
     }
     if (compute > 0.0) {
-        std::printf("| the task computation alone (34 spline calls) | %.3f ms | %s | - |\n",
-                    compute, reporter.Spread("BM_ComputeTasks").c_str());
+        std::fprintf(out, "| the task computation alone (34 spline calls) | %.3f ms | %s | - |\n",
+                     compute, reporter.Spread("BM_ComputeTasks").c_str());
     }
     if (startUp > 0.0 && empty > 0.0) {
-        std::printf("\nstart-up = %.2f x the empty frame warm, %.2f x cold\n", startUp / empty,
-                    coldEmpty > 0.0 ? coldStartUp / coldEmpty : 0.0);
+        std::fprintf(out, "\nstart-up = %.2f x the empty frame warm, %.2f x cold\n",
+                     startUp / empty, coldEmpty > 0.0 ? coldStartUp / coldEmpty : 0.0);
     }
     if (startUp > 0.0 && compute > 0.0) {
-        std::printf("task computation: %.1f %% of the start-up\n", 100.0 * compute / startUp);
+        std::fprintf(out, "task computation: %.1f %% of the start-up\n", 100.0 * compute / startUp);
     }
-    std::printf("renders per start-up (five charts; goal: 5): cold %d, warm %d\n", coldRenders,
-                renders);
+    std::fprintf(out, "renders per start-up (five charts; goal: 5): cold %d, warm %d\n",
+                 coldRenders, renders);
     return 0;
 }

@@ -32,12 +32,12 @@
 #include <string>
 #include <vector>
 
-#include "bench/median_reporter.h"
 #include "bench/offscreen_screen.h"
 #include "chart/axis_mapping.h"
 #include "chart/chart.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_window_host.h"
+#include "run_collector.h"
 #include "taskcharts/task_charts.h"
 #include "tasks/task_data.h"
 
@@ -217,7 +217,8 @@ void WheelStep(benchmark::State& state, Scene* s, bool cold) {
     c.FitAll();
 }
 
-void PrintRatios(const MedianReporter& r) {
+void PrintRatios(const bench::RunCollector& r) {
+    std::FILE* out = r.Tables();
     for (const char* scene : {"Task1", "Million"}) {
         const auto m = [&](const std::string& what) { return r.Median(what + "/" + scene); };
         const double render = m("Render");
@@ -225,16 +226,16 @@ void PrintRatios(const MedianReporter& r) {
         if (render <= 0.0) {
             continue;
         }
-        std::printf("\n%s: medians at %d x %d, against a render measured in the same run\n", scene,
-                    kScreenWidth, kScreenHeight);
+        std::fprintf(out, "\n%s: medians at %d x %d, against a render measured in the same run\n",
+                     scene, kScreenWidth, kScreenHeight);
         const auto line = [&](const char* label, double t, double peer, const char* peerName,
                               const char* goal) {
             if (t > 0.0 && peer > 0.0) {
-                std::printf("  %-34s %10.4f ms  = %7.3f %% of %s%s\n", label, t * 1e3,
-                            100.0 * t / peer, peerName, goal);
+                std::fprintf(out, "  %-34s %10.4f ms  = %7.3f %% of %s%s\n", label, t * 1e3,
+                             100.0 * t / peer, peerName, goal);
             }
         };
-        std::printf("  %-34s %10.4f ms\n", "render (peer)", render * 1e3);
+        std::fprintf(out, "  %-34s %10.4f ms\n", "render (peer)", render * 1e3);
         line("redraw up to the presented picture", redraw, render, "a render", "");
         line("readout per move", m("Move"), render, "a render", "  (goal < 5 %)");
         line("readout per move, cold caches", m("MoveCold"), m("RenderCold"), "a cold render", "");
@@ -245,14 +246,14 @@ void PrintRatios(const MedianReporter& r) {
         const double wheel = m("WheelStep");
         const double wheelCold = m("WheelStepCold");
         if (wheel > 0.0) {
-            std::printf("  %-34s %10.4f ms  = %.2f renders, %.2f redraws (goal <= 1.2)\n",
-                        "wheel step up to the picture", wheel * 1e3, wheel / render,
-                        redraw > 0.0 ? wheel / redraw : 0.0);
+            std::fprintf(out, "  %-34s %10.4f ms  = %.2f renders, %.2f redraws (goal <= 1.2)\n",
+                         "wheel step up to the picture", wheel * 1e3, wheel / render,
+                         redraw > 0.0 ? wheel / redraw : 0.0);
         }
         if (wheelCold > 0.0 && m("RedrawCold") > 0.0) {
-            std::printf("  %-34s %10.4f ms  = %.2f cold renders, %.2f cold redraws\n",
-                        "wheel step, cold caches", wheelCold * 1e3, wheelCold / m("RenderCold"),
-                        wheelCold / m("RedrawCold"));
+            std::fprintf(out, "  %-34s %10.4f ms  = %.2f cold renders, %.2f cold redraws\n",
+                         "wheel step, cold caches", wheelCold * 1e3, wheelCold / m("RenderCold"),
+                         wheelCold / m("RedrawCold"));
         }
     }
 }
@@ -276,6 +277,9 @@ int main(int argc, char** argv) {
     args.insert(args.begin() + 1, {repetitions, interleave, minTime});
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+        return 1;
+    }
 
     TaskData data;
     data.Compute();
@@ -318,7 +322,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    MedianReporter reporter;
+    bench::RunCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatios(reporter);
     benchmark::Shutdown();

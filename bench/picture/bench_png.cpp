@@ -14,12 +14,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/qt/png_encoder.h"
+#include "run_collector.h"
 #include "tasks/task_data.h"
 #include "tools/task_picture.h"
 
@@ -109,46 +109,6 @@ BENCHMARK(BM_PngEncoder)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngEncoderCold)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtPngWriter)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
-// The median of each benchmark in milliseconds: the median aggregate where one was reported,
-// else the median of the runs reported.
-class MedianCollector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.str();
-            const double ms =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
-            if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median") {
-                    aggregate_[name] = ms;
-                }
-            } else {
-                runs_[name].push_back(ms);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // Negative when the benchmark did not run.
-    double Median(const std::string& name) const {
-        if (const auto a = aggregate_.find(name); a != aggregate_.end()) {
-            return a->second;
-        }
-        const auto r = runs_.find(name);
-        if (r == runs_.end() || r->second.empty()) {
-            return -1;
-        }
-        std::vector<double> v = r->second;
-        std::sort(v.begin(), v.end());
-        const std::size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-
-private:
-    std::map<std::string, double> aggregate_;
-    std::map<std::string, std::vector<double>> runs_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,22 +130,27 @@ int main(int argc, char** argv) {
     }
     int benchArgc = static_cast<int>(args.size());
     benchmark::Initialize(&benchArgc, args.data());
-    MedianCollector reporter;
+    if (benchmark::ReportUnrecognizedArguments(benchArgc, args.data())) {
+        return 1;
+    }
+    velmora::bench::RunCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::FILE* out = reporter.Tables();
+    const auto ms = [&reporter](const std::string& name) { return reporter.Median(name) * 1e3; };
 
-    std::printf("\nPNG of a %d x %d chart into memory, medians (ms)\n", kWidth, kHeight);
-    std::printf("%-6s %12s %12s %8s\n", "task", "encoder", "Qt writer", "ratio");
+    std::fprintf(out, "\nPNG of a %d x %d chart into memory, medians (ms)\n", kWidth, kHeight);
+    std::fprintf(out, "%-6s %12s %12s %8s\n", "task", "encoder", "Qt writer", "ratio");
     for (int task : {0, 1, 4}) {
-        const double ours = reporter.Median("BM_PngEncoder/" + std::to_string(task));
-        const double peer = reporter.Median("BM_QtPngWriter/" + std::to_string(task));
+        const double ours = ms("BM_PngEncoder/" + std::to_string(task));
+        const double peer = ms("BM_QtPngWriter/" + std::to_string(task));
         if (ours > 0 && peer > 0) {
-            std::printf("%-6d %12.3f %12.3f %8.3f\n", task, ours, peer, ours / peer);
+            std::fprintf(out, "%-6d %12.3f %12.3f %8.3f\n", task, ours, peer, ours / peer);
         }
     }
-    const double cold = reporter.Median("BM_PngEncoderCold/1");
-    const double warm = reporter.Median("BM_PngEncoder/1");
+    const double cold = ms("BM_PngEncoderCold/1");
+    const double warm = ms("BM_PngEncoder/1");
     if (cold > 0 && warm > 0) {
-        std::printf("task 1 cold %.3f ms, warm %.3f ms\n", cold, warm);
+        std::fprintf(out, "task 1 cold %.3f ms, warm %.3f ms\n", cold, warm);
     }
     return 0;
 }

@@ -1,30 +1,41 @@
-// The rendering of each task's chart (fitted, 1920 x 1080) on the Qt surface, beside a memset of
-// the same image's pixels in the same run, and a curve of many points beside the plain loop that
-// maps its points and writes one pixel each.
+// The rendering of each task's chart (fitted, 1920 x 1080) on the Qt surface, in absolute time and
+// beside a floor that holds still: a memset of the same surface with non-temporal stores, which
+// cannot stay in the caches; and a curve of many points beside the plain loop that maps its
+// points and writes one pixel each.
 //
 // What each measured step covers, from its start to its stop:
-// - BM_Memset: one memset of the surface's 8 294 400 bytes.
-// - BM_RenderCold: Chart::Render on a new surface (allocated and its pages written before the
-//   step) in a process that has drawn no text and no circle yet (the shared text boxes and
-//   circle stamps forgotten before the step): the first picture of a program's first chart; stops
-//   when the picture is finished for the block copy to the screen (QtMemoryDC::Image).
-// - BM_RenderFirst: the same on a new surface after the same chart was drawn on another one, so
-//   that its text boxes and circle stamps exist: the first picture of a chart whose texts another
-//   chart of the program has drawn already.
+// - BM_MemsetStream: the surface's 8 294 400 bytes written with non-temporal stores (the floor).
+//   BM_MemsetCached: a plain memset of the same bytes, which stay in the last-level cache; shown
+//   beside it only, since it moves with whatever else the machine's cache holds.
+// - BM_RenderVeryFirst: Chart::Render on a fresh surface as the program makes one (a new screen-
+//   sized QtBitmap, its pages never touched, so the render takes their page faults) in a process
+//   that has drawn no text and no circle yet (the shared text boxes and circle stamps forgotten
+//   before the step): the first picture of a program's first chart; stops when the picture is
+//   finished for the block copy to the screen (QtMemoryDC::Image).
+// - BM_RenderFirst: the same on a fresh surface after the same chart was drawn on another one, so
+//   that its text boxes and circle stamps exist: a chart whose texts another has drawn already.
+// - BM_RenderFirstTouched: as BM_RenderFirst with the surface's pages written before the step,
+//   so that the page faults' share of a first render shows.
 // - BM_Render: the same again on a surface that has drawn this picture before (a redraw).
 // - BM_RenderPlain: a redraw with the fast paths off (every call to QPainter).
 // - BM_TickPlans: the two tick plans one render computes.
-// - BM_Curve/n: a redraw of a chart whose only array is a curve of n points across the surface,
-//   with grid, labels and legend; BM_CurveFrame: the same chart with a curve of two points.
-// - BM_MapAndPlot/n: the curve's points mapped as the chart maps them and one pixel written each.
+// - BM_Curve/points:N: a redraw of a chart whose only array is a curve of N points across the
+//   surface, with grid, labels and legend; BM_CurveFrame: the same chart with a curve of two.
+// - BM_MapAndPlot/points:N: the curve's points mapped as the chart maps them, one pixel each.
+// The process's own first render (text shaped and circles stamped for the first time, fresh
+// surface; the font database set up before) is timed once before the benchmarks, on its own.
 //
-// The summary tables are computed from whatever repetitions ran (the median over repetitions, or
-// the median aggregate when only aggregates are reported); all benchmarks' repetitions are
-// interleaved, so that a change of load on a shared machine touches peer and subject alike.
+// Defaults, where the flag is not given: 11 repetitions of at least 0.1 s each, all benchmarks'
+// repetitions interleaved at random, so that a change of load touches floor and renders alike.
+// The summary tables take whatever ran: the median over the repetitions (or the median aggregate
+// when only aggregates are reported), the range and the coefficient of variation beside it.
 #include <benchmark/benchmark.h>
+#include <emmintrin.h>
+#include <malloc.h>
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +51,7 @@
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_memory_dc.h"
 #include "platform/qt/text_boxes.h"
+#include "run_collector.h"
 #include "tasks/task_data.h"
 #include "tools/render_host.h"
 #include "tools/task_picture.h"
@@ -53,7 +65,13 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kTasks = 5;
 constexpr int kCurvePoints[] = {10000, 100000, 1000000};
-constexpr double kMillion = 1e6;
+constexpr int kDefaultRepetitions = 11;
+constexpr const char* kDefaultMinTime = "0.1";
+// Surfaces above this are mapped afresh by malloc every time, as the program's first ones are
+// (its threshold otherwise follows the blocks freed, and a new surface would reuse touched pages).
+constexpr int kFreshBlocksFrom = 1 << 20;
+// A spread above this is flagged next to its figure.
+constexpr double kSpreadGoal = 0.10;
 
 const TaskData& Data() {
     static const TaskData data = [] {
@@ -73,16 +91,51 @@ TaskPicture& Picture(int task) {
     return *p;
 }
 
+// A surface as the program's chart window makes one: a screen-sized bitmap selected into a memory
+// device context, its pixels never written.
+struct FreshSurface {
+    FreshSurface() : bitmap(kWidth, kHeight) { dc.SelectBitmap(&bitmap); }
+    ~FreshSurface() { dc.SelectBitmap(nullptr); }
+    FreshSurface(const FreshSurface&) = delete;
+    FreshSurface& operator=(const FreshSurface&) = delete;
+
+    velmora::QtBitmap bitmap;
+    velmora::QtMemoryDC dc;
+};
+
 // One picture as Draw makes it: rendered, then finished for the block copy to the screen.
-void RenderOnce(TaskPicture& picture) {
-    picture.Render();
-    benchmark::DoNotOptimize(picture.Image().constBits());
+void RenderInto(velmora::Chart& chart, velmora::QtMemoryDC& dc) {
+    chart.Render(&dc);
+    benchmark::DoNotOptimize(dc.Image().constBits());
 }
 
-void BM_Memset(benchmark::State& state) {
-    TaskPicture& picture = Picture(1);
-    picture.Render();
-    QImage& img = picture.DC().SelectedBitmap()->Image();
+void ForgetTexts() {
+    velmora::TextBoxes::ForgetAll();
+    velmora::EllipseStamps::Shared().Forget();
+}
+
+QImage& MemsetTarget() {
+    static QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    return image;
+}
+
+void BM_MemsetStream(benchmark::State& state) {
+    QImage& img = MemsetTarget();
+    auto* bits = reinterpret_cast<__m128i*>(img.bits());
+    // QImage rows are 16-byte aligned at this width; the whole image is 16-byte blocks.
+    const auto blocks = static_cast<std::size_t>(img.sizeInBytes()) / sizeof(__m128i);
+    for (auto _ : state) {
+        const __m128i v = _mm_set1_epi8(static_cast<char>(state.iterations() & 0xFF));
+        for (std::size_t k = 0; k < blocks; ++k) {
+            _mm_stream_si128(bits + k, v);
+        }
+        _mm_sfence();
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_MemsetCached(benchmark::State& state) {
+    QImage& img = MemsetTarget();
     for (auto _ : state) {
         std::memset(img.bits(), static_cast<int>(state.iterations() & 0xFF),
                     static_cast<std::size_t>(img.sizeInBytes()));
@@ -90,42 +143,49 @@ void BM_Memset(benchmark::State& state) {
     }
 }
 
-// A first render on a new surface; `forgetText` also empties the process's text boxes.
-void FirstRender(benchmark::State& state, bool forgetText) {
+enum class First { VeryFirst, TextsKnown, PagesTouched };
+
+// A first render on a fresh surface; the surface's making and freeing are outside the step.
+void FirstRender(benchmark::State& state, First kind) {
     const int task = static_cast<int>(state.range(0));
+    velmora::Chart& chart = Picture(task).GetChart();
     for (auto _ : state) {
         state.PauseTiming();
-        auto picture = std::make_unique<TaskPicture>(Data(), task, kWidth, kHeight);
-        if (forgetText) {
-            velmora::TextBoxes::ForgetAll();
-            velmora::EllipseStamps::Shared().Forget();
+        auto surface = std::make_unique<FreshSurface>();
+        if (kind == First::VeryFirst) {
+            ForgetTexts();
         } else {
             Picture(task).Render();
         }
-        // The surface's pages are written before the step, as creating a surface does.
-        picture->DC().SelectedBitmap()->Image().fill(0u);
+        if (kind == First::PagesTouched) {
+            surface->bitmap.Image().fill(0u);
+        }
         state.ResumeTiming();
-        RenderOnce(*picture);
+        RenderInto(chart, surface->dc);
         state.PauseTiming();
-        picture.reset();
+        surface.reset();
         state.ResumeTiming();
     }
 }
 
-void BM_RenderCold(benchmark::State& state) {
-    FirstRender(state, true);
+void BM_RenderVeryFirst(benchmark::State& state) {
+    FirstRender(state, First::VeryFirst);
 }
 
 void BM_RenderFirst(benchmark::State& state) {
-    FirstRender(state, false);
+    FirstRender(state, First::TextsKnown);
+}
+
+void BM_RenderFirstTouched(benchmark::State& state) {
+    FirstRender(state, First::PagesTouched);
 }
 
 void BM_Render(benchmark::State& state) {
     TaskPicture& picture = Picture(static_cast<int>(state.range(0)));
     picture.DC().Painter().SetFastPaths(true);
-    RenderOnce(picture);
+    picture.Render();
     for (auto _ : state) {
-        RenderOnce(picture);
+        RenderInto(picture.GetChart(), picture.DC());
     }
 }
 
@@ -133,7 +193,7 @@ void BM_RenderPlain(benchmark::State& state) {
     TaskPicture& picture = Picture(static_cast<int>(state.range(0)));
     picture.DC().Painter().SetFastPaths(false);
     for (auto _ : state) {
-        RenderOnce(picture);
+        RenderInto(picture.GetChart(), picture.DC());
     }
     picture.DC().Painter().SetFastPaths(true);
 }
@@ -179,10 +239,7 @@ public:
     CurveChart(const CurveChart&) = delete;
     CurveChart& operator=(const CurveChart&) = delete;
 
-    void Render() {
-        chart_.Render(&dc_);
-        benchmark::DoNotOptimize(dc_.Image().constBits());
-    }
+    void Render() { RenderInto(chart_, dc_); }
     velmora::Chart& GetChart() { return chart_; }
     QImage& Image() { return bitmap_.Image(); }
     const std::vector<double>& X() const { return x_; }
@@ -206,8 +263,8 @@ CurveChart& Curve(int n) {
     return *c;
 }
 
-void BM_Curve(benchmark::State& state) {
-    CurveChart& curve = Curve(static_cast<int>(state.range(0)));
+void BM_Curve(benchmark::State& state, int n) {
+    CurveChart& curve = Curve(n);
     curve.Render();
     for (auto _ : state) {
         curve.Render();
@@ -215,18 +272,14 @@ void BM_Curve(benchmark::State& state) {
 }
 
 void BM_CurveFrame(benchmark::State& state) {
-    CurveChart& curve = Curve(2);
-    curve.Render();
-    for (auto _ : state) {
-        curve.Render();
-    }
+    BM_Curve(state, 2);
 }
 
 // The floor of drawing a curve: each point mapped as the chart maps it (MapPoints, in blocks as
 // the chart maps them), one pixel written.
-void BM_MapAndPlot(benchmark::State& state) {
+void BM_MapAndPlot(benchmark::State& state, int n) {
     constexpr std::size_t kBlock = 1024;
-    CurveChart& curve = Curve(static_cast<int>(state.range(0)));
+    CurveChart& curve = Curve(n);
     velmora::Chart& c = curve.GetChart();
     const auto mx = c.XMapping();
     const auto my = c.YMapping();
@@ -238,9 +291,9 @@ void BM_MapAndPlot(benchmark::State& state) {
     std::vector<velmora::Point> points(kBlock);
     for (auto _ : state) {
         for (std::size_t from = 0; from < xs.size(); from += kBlock) {
-            const std::size_t n = std::min(kBlock, xs.size() - from);
-            velmora::MapPoints(mx, my, xs.data() + from, ys.data() + from, points.data(), n);
-            for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t count = std::min(kBlock, xs.size() - from);
+            velmora::MapPoints(mx, my, xs.data() + from, ys.data() + from, points.data(), count);
+            for (std::size_t k = 0; k < count; ++k) {
                 const int px = std::clamp(points[k].x, 0, kWidth - 1);
                 const int py = std::clamp(points[k].y, 0, kHeight - 1);
                 reinterpret_cast<QRgb*>(bits + py * stride)[px] = 0xFFC80000u;
@@ -250,172 +303,167 @@ void BM_MapAndPlot(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_Memset)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderCold)->DenseRange(0, kTasks - 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderFirst)->DenseRange(0, kTasks - 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Render)->DenseRange(0, kTasks - 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderPlain)->DenseRange(0, kTasks - 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TickPlans)->DenseRange(0, kTasks - 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CurveFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Curve)
-    ->Arg(kCurvePoints[0])
-    ->Arg(kCurvePoints[1])
-    ->Arg(kCurvePoints[2])
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MapAndPlot)
-    ->Arg(kCurvePoints[0])
-    ->Arg(kCurvePoints[1])
-    ->Arg(kCurvePoints[2])
-    ->Unit(benchmark::kMillisecond);
+// "1e4": the curve's size in its benchmark name, so that no size's name holds another's.
+std::string PointsName(int n) {
+    return "points:1e" + std::to_string(static_cast<int>(std::lround(std::log10(n))));
+}
 
-// Keeps, per benchmark, the real time of every repetition (ns), or the median aggregate when
-// only aggregates are reported.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const double ns = run.GetAdjustedRealTime() *
-                              benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                              benchmark::GetTimeUnitMultiplier(run.time_unit);
-            const std::string name = Key(run);
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times_[name].push_back(ns);
-            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                aggregateMedians_[name] = ns;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
+void RegisterAll() {
+    const auto ms = [](benchmark::internal::Benchmark* b) {
+        return b->Unit(benchmark::kMillisecond)->UseRealTime();
+    };
+    ms(benchmark::RegisterBenchmark("BM_MemsetStream", BM_MemsetStream));
+    ms(benchmark::RegisterBenchmark("BM_MemsetCached", BM_MemsetCached));
+    using Fn = void (*)(benchmark::State&);
+    const std::pair<const char*, Fn> renders[] = {{"BM_RenderVeryFirst", BM_RenderVeryFirst},
+                                                  {"BM_RenderFirst", BM_RenderFirst},
+                                                  {"BM_RenderFirstTouched", BM_RenderFirstTouched},
+                                                  {"BM_Render", BM_Render},
+                                                  {"BM_RenderPlain", BM_RenderPlain}};
+    for (const auto& [name, fn] : renders) {
+        ms(benchmark::RegisterBenchmark(name, fn))->DenseRange(0, kTasks - 1);
     }
+    benchmark::RegisterBenchmark("BM_TickPlans", BM_TickPlans)
+        ->DenseRange(0, kTasks - 1)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
+    ms(benchmark::RegisterBenchmark("BM_CurveFrame", BM_CurveFrame));
+    for (const int n : kCurvePoints) {
+        ms(benchmark::RegisterBenchmark(("BM_Curve/" + PointsName(n)).c_str(),
+                                        [n](benchmark::State& s) { BM_Curve(s, n); }));
+    }
+    for (const int n : kCurvePoints) {
+        ms(benchmark::RegisterBenchmark(("BM_MapAndPlot/" + PointsName(n)).c_str(),
+                                        [n](benchmark::State& s) { BM_MapAndPlot(s, n); }));
+    }
+}
 
-    // Median in ms; negative when the benchmark did not run.
-    double Median(const std::string& name) const {
-        const auto it = times_.find(name);
-        if (it != times_.end() && !it->second.empty()) {
-            std::vector<double> v = it->second;
-            std::sort(v.begin(), v.end());
-            const std::size_t n = v.size();
-            return (n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0) / kMillion;
-        }
-        const auto agg = aggregateMedians_.find(name);
-        return agg != aggregateMedians_.end() ? agg->second / kMillion : -1.0;
-    }
-    // Smallest and largest repetition in ms, when the repetitions were reported.
-    bool Range(const std::string& name, double* lo, double* hi) const {
-        const auto it = times_.find(name);
-        if (it == times_.end() || it->second.size() < 2) {
-            return false;
-        }
-        const auto [mn, mx] = std::minmax_element(it->second.begin(), it->second.end());
-        *lo = *mn / kMillion;
-        *hi = *mx / kMillion;
-        return true;
-    }
-    std::size_t Repetitions(const std::string& name) const {
-        const auto it = times_.find(name);
-        return it != times_.end() ? it->second.size() : 0;
-    }
+// The process's own first picture: text shaped for the first time, a fresh surface.
+double ProcessFirstRender() {
+    velmora::Chart& chart = Picture(1).GetChart();
+    FreshSurface surface;
+    const auto start = std::chrono::steady_clock::now();
+    RenderInto(chart, surface.dc);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
 
-private:
-    static std::string Key(const Run& run) {
-        const auto& name = run.run_name;
-        return name.args.empty() ? name.function_name : name.function_name + "/" + name.args;
-    }
-
-    std::map<std::string, std::vector<double>> times_;
-    std::map<std::string, double> aggregateMedians_;
-};
-
-// "name/arg", the key of a benchmark with one argument.
 std::string Key(const char* name, int arg) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%s/%d", name, arg);
-    return text;
+    return std::string(name) + "/" + std::to_string(arg);
 }
 
-std::string Spread(const Collector& c, const std::string& name, double scale) {
-    double lo = 0.0;
-    double hi = 0.0;
-    if (!c.Range(name, &lo, &hi)) {
-        return "";
+// "12.345 (11.9-13.1, cv 3.2 %)", a figure in ms with its spread, "!" where the cv is over 10 %.
+std::string Figure(const velmora::bench::RunCollector& c, const std::string& name) {
+    const double median = c.Median(name);
+    if (median < 0) {
+        return "-";
     }
-    char text[64];
-    std::snprintf(text, sizeof text, " (%.3g-%.3g)", lo * scale, hi * scale);
-    return text;
-}
-
-// A median times `scale`, or "-" for a benchmark that did not run.
-std::string Cell(double median, double scale, int width, int decimals) {
-    char text[32];
-    if (median < 0.0) {
-        std::snprintf(text, sizeof text, "%-*s", width, "-");
+    char text[96];
+    double low = 0;
+    double high = 0;
+    const double cv = c.Cv(name);
+    char cvText[32] = "";
+    if (cv >= 0) {
+        std::snprintf(cvText, sizeof cvText, ", cv %.1f %%%s", cv * 100,
+                      cv > kSpreadGoal ? "!" : "");
+    }
+    if (c.Range(name, &low, &high)) {
+        std::snprintf(text, sizeof text, "%.3f (%.3f-%.3f%s)", median * 1e3, low * 1e3, high * 1e3,
+                      cvText);
     } else {
-        std::snprintf(text, sizeof text, "%-*.*f", width, decimals, median * scale);
+        std::snprintf(text, sizeof text, "%.3f%s", median * 1e3, cvText);
     }
     return text;
 }
 
-void PrintRenderTable(const Collector& c, double memset) {
-    const std::size_t reps = c.Repetitions("BM_Memset");
-    std::printf("\nMedians, %d x %d RGB32, %s; memset of the same image %.3f ms%s\n", kWidth,
-                kHeight,
-                reps > 1    ? (std::to_string(reps) + " repetitions (range)").c_str()
-                : reps == 1 ? "1 repetition"
-                            : "median aggregates",
-                memset, Spread(c, "BM_Memset", 1.0).c_str());
-    std::printf(
-        "Each step from Chart::Render to the picture finished for the block copy.\n"
-        "cold: new surface, no text or circle drawn yet in the process; first: new "
-        "surface,\nits texts drawn before by the same chart elsewhere; redraw: the same "
-        "surface again.\n");
-    std::printf("Ratios to that memset; goals: a first render <= 4, a redraw <= 3.\n");
-    std::printf("%-5s %-10s %-7s %-10s %-7s %-10s %-7s %-10s %-7s %-9s\n", "task", "cold ms",
-                "/mem", "first ms", "/mem", "redraw ms", "/mem", "plain ms", "/mem", "ticks us");
-    const auto at = [&](const char* name, int task) { return c.Median(Key(name, task)); };
-    for (int task = 0; task < kTasks; ++task) {
-        const double cold = at("BM_RenderCold", task);
-        const double first = at("BM_RenderFirst", task);
-        const double warm = at("BM_Render", task);
-        const double plain = at("BM_RenderPlain", task);
-        const double ticks = at("BM_TickPlans", task);
-        std::printf("%-5d %s %s %s %s %s %s %s %s %s\n", task, Cell(cold, 1.0, 10, 3).c_str(),
-                    Cell(cold, 1.0 / memset, 7, 2).c_str(), Cell(first, 1.0, 10, 3).c_str(),
-                    Cell(first, 1.0 / memset, 7, 2).c_str(), Cell(warm, 1.0, 10, 3).c_str(),
-                    Cell(warm, 1.0 / memset, 7, 2).c_str(), Cell(plain, 1.0, 10, 3).c_str(),
-                    Cell(plain, 1.0 / memset, 7, 2).c_str(), Cell(ticks, 1000.0, 9, 2).c_str());
-        if (c.Repetitions(Key("BM_Render", task)) > 1) {
-            std::printf("      ranges, ms: cold%s first%s redraw%s\n",
-                        Spread(c, Key("BM_RenderCold", task), 1.0).c_str(),
-                        Spread(c, Key("BM_RenderFirst", task), 1.0).c_str(),
-                        Spread(c, Key("BM_Render", task), 1.0).c_str());
-        }
+std::string Ratio(double value, double floor, double goal) {
+    if (value < 0 || floor <= 0) {
+        return "-";
     }
+    char text[48];
+    const double r = value / floor;
+    if (goal > 0) {
+        std::snprintf(text, sizeof text, "%.2f (goal <= %g: %s)", r, goal,
+                      r <= goal ? "met" : "MISSED");
+    } else {
+        std::snprintf(text, sizeof text, "%.2f", r);
+    }
+    return text;
 }
 
-void PrintCurveTable(const Collector& c) {
+void PrintRenderTable(const velmora::bench::RunCollector& c, double processFirst) {
+    std::FILE* out = c.Tables();
+    const double floor = c.Median("BM_MemsetStream");
+    std::fprintf(out,
+                 "\n%d x %d RGB32 surface. Floor: the surface written with non-temporal stores, "
+                 "%s ms; a plain memset of it (stays in the cache) %s ms.\n"
+                 "Each render from Chart::Render to the picture finished for the block copy; ms as "
+                 "median (min-max, cv) over the repetitions, then in floors.\n"
+                 "very first: fresh surface (page faults in the step), no text or circle drawn "
+                 "before; first: fresh surface, texts drawn before by the same chart elsewhere; "
+                 "first, pages touched: the same without the faults; redraw: the same surface "
+                 "again.\n",
+                 kWidth, kHeight, Figure(c, "BM_MemsetStream").c_str(),
+                 Figure(c, "BM_MemsetCached").c_str());
+    std::fprintf(out,
+                 "| task | very first ms | in floors | first ms | in floors | first, pages "
+                 "touched ms | in floors | redraw ms | in floors | plain redraw ms | ticks us "
+                 "|\n|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (int task = 0; task < kTasks; ++task) {
+        const auto at = [&](const char* name) { return Key(name, task); };
+        const double ticks = c.Median(at("BM_TickPlans"));
+        char ticksText[32] = "-";
+        if (ticks >= 0) {
+            std::snprintf(ticksText, sizeof ticksText, "%.2f", ticks * 1e6);
+        }
+        std::fprintf(out, "| %d | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", task,
+                     Figure(c, at("BM_RenderVeryFirst")).c_str(),
+                     Ratio(c.Median(at("BM_RenderVeryFirst")), floor, 6).c_str(),
+                     Figure(c, at("BM_RenderFirst")).c_str(),
+                     Ratio(c.Median(at("BM_RenderFirst")), floor, 4).c_str(),
+                     Figure(c, at("BM_RenderFirstTouched")).c_str(),
+                     Ratio(c.Median(at("BM_RenderFirstTouched")), floor, 0).c_str(),
+                     Figure(c, at("BM_Render")).c_str(),
+                     Ratio(c.Median(at("BM_Render")), floor, 3).c_str(),
+                     Figure(c, at("BM_RenderPlain")).c_str(), ticksText);
+    }
+    std::fprintf(
+        out,
+        "\nThe process's own first render (Task 1, text shaped and circles stamped for the "
+        "first time, fresh surface): %.3f ms, %s floors (one sample).\n",
+        processFirst, Ratio(processFirst / 1e3, floor, 0).c_str());
+}
+
+void PrintCurveTable(const velmora::bench::RunCollector& c) {
+    std::FILE* out = c.Tables();
     const double frame = c.Median("BM_CurveFrame");
     if (frame < 0.0) {
         return;
     }
-    std::printf(
-        "\nA curve of n points, redrawn with its frame (grid, labels, legend: %.3f ms),\n"
-        "from Chart::Render to the finished picture; map+plot: the points mapped as the "
-        "chart maps them\nand one pixel written each.\n",
-        frame);
-    std::printf("Goal: at most 5 ns per point at n = 10^6.\n");
-    std::printf("%-9s %-10s %-12s %-14s %-16s %-8s\n", "n", "render ms", "ns/point",
-                "less frame ns", "map+plot ns/pt", "ratio");
+    std::fprintf(out,
+                 "\nA curve of n points, redrawn with its frame (grid, labels, legend: %.3f ms),\n"
+                 "from Chart::Render to the finished picture; map+plot: the points mapped as the "
+                 "chart maps them\nand one pixel written each. Goal: at most 5 ns per point at "
+                 "n = 10^6.\n",
+                 frame * 1e3);
+    std::fprintf(out, "%-9s %-10s %-12s %-14s %-16s %-8s\n", "n", "render ms", "ns/point",
+                 "less frame ns", "map+plot ns/pt", "ratio");
     for (const int n : kCurvePoints) {
-        const double render = c.Median(Key("BM_Curve", n));
-        const double plot = c.Median(Key("BM_MapAndPlot", n));
+        const double render = c.Median("BM_Curve/" + PointsName(n));
+        const double plot = c.Median("BM_MapAndPlot/" + PointsName(n));
         if (render < 0.0) {
             continue;
         }
-        const double perPoint = render * kMillion / n;
-        const double curveOnly = (render - frame) * kMillion / n;
-        const double floor = plot * kMillion / n;
-        std::printf("%-9d %-10.3f %-12.2f %-14.2f %-16.2f %-8.2f\n", n, render, perPoint, curveOnly,
-                    floor, plot > 0.0 ? render / plot : 0.0);
+        std::fprintf(out, "%-9d %-10.3f %-12.2f %-14.2f %-16.2f %-8.2f\n", n, render * 1e3,
+                     render * 1e9 / n, (render - frame) * 1e9 / n, plot * 1e9 / n,
+                     plot > 0.0 ? render / plot : 0.0);
     }
+}
+
+bool FlagGiven(int argc, char** argv, const char* flag) {
+    return std::any_of(argv + 1, argv + argc, [flag](const char* a) {
+        return std::strncmp(a, flag, std::strlen(flag)) == 0;
+    });
 }
 
 }  // namespace
@@ -424,24 +472,33 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    mallopt(M_MMAP_THRESHOLD, kFreshBlocksFrom);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
-    // Repetitions of all benchmarks interleaved, so that a change of load on a shared machine
-    // touches the memset and the renderings alike; a later flag on the command line wins.
+    const double processFirst = ProcessFirstRender();
+    // The defaults go first, so that a flag on the command line decides.
+    std::vector<std::string> defaults = {"--benchmark_enable_random_interleaving=true"};
+    if (!FlagGiven(argc, argv, "--benchmark_repetitions")) {
+        defaults.push_back("--benchmark_repetitions=" + std::to_string(kDefaultRepetitions));
+    }
+    if (!FlagGiven(argc, argv, "--benchmark_min_time")) {
+        defaults.push_back(std::string("--benchmark_min_time=") + kDefaultMinTime);
+    }
     std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
+    for (std::string& d : defaults) {
+        args.insert(args.begin() + 1, d.data());
+    }
     int benchArgc = static_cast<int>(args.size());
     benchmark::Initialize(&benchArgc, args.data());
     if (benchmark::ReportUnrecognizedArguments(benchArgc, args.data())) {
         return 1;
     }
-    Collector reporter;
+    RegisterAll();
+    velmora::bench::RunCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double memset = reporter.Median("BM_Memset");
-    if (memset > 0.0) {
-        PrintRenderTable(reporter, memset);
+    if (reporter.Median("BM_MemsetStream") > 0.0) {
+        PrintRenderTable(reporter, processFirst);
     }
     PrintCurveTable(reporter);
     return 0;

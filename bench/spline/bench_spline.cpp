@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -50,13 +51,26 @@ using velmora::bench::Figure;
 using velmora::bench::RatioReporter;
 using velmora::bench::Routine;
 using velmora::bench::Side;
+using velmora::bench::Size;
 using velmora::bench::SplineDataset;
 using velmora::bench::StartCold;
 using Vec = std::vector<double>;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::array<std::size_t, 5> kBuildSizes = {18, 1000, 100000, 1000000, 10000000};
-constexpr std::array<std::size_t, 6> kEvalSizes = {18, 1000, 10000, 100000, 1000000, 10000000};
+constexpr std::array<std::size_t, 5> kBuildNodes = {18, 1000, 100000, 1000000, 10000000};
+// Evaluations: the points (the nodes follow) and the points to an interval. The tasks' density in
+// the caches (Task 0's 18 nodes, then as many points as a picture's curve could hold), the
+// sparser one at the same size, and beyond, the large ones the floor goal is about.
+struct EvalCase {
+    std::size_t points;
+    std::size_t perInterval;
+    bool floorGoal;
+};
+constexpr std::array<EvalCase, 5> kEvalCases = {{{1700, 100, false},
+                                                 {100000, 100, false},
+                                                 {100000, 10, false},
+                                                 {1000000, 10, true},
+                                                 {10000000, 10, true}}};
 constexpr std::array<double, 4> kNaturalEnds = {0, 0, 0, 0};
 constexpr int kHeapBlockLimit = 1 << 29;
 constexpr std::size_t kLargeFrom = 1000000;
@@ -65,25 +79,27 @@ constexpr int kLargeRepetitions = 9;
 constexpr double kMinTime = 0.1;
 constexpr double kLargeMinTime = 0.3;
 
+constexpr std::size_t kFewItems = 2000;
+
 // Cold iterations per repetition: each costs an eviction, so few at the large sizes.
-int ColdIterations(std::size_t n) {
-    return n <= 1000 ? 20 : n < kLargeFrom ? 5 : 1;
+int ColdIterations(std::size_t items) {
+    return items <= kFewItems ? 20 : items < kLargeFrom ? 5 : 1;
 }
 
 double Seconds(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void BuildOurs(benchmark::State& state, std::size_t n) {
-    SplineDataset& d = DatasetFor(n);
+void BuildOurs(benchmark::State& state, std::size_t n, std::size_t per) {
+    SplineDataset& d = DatasetFor(n, per);
     for (auto _ : state) {
         velmora::iis3r(&d.X, d.Y, kNaturalEnds, d.B, d.C, d.D);
         benchmark::ClobberMemory();
     }
 }
 
-void BuildPlain(benchmark::State& state, std::size_t n) {
-    SplineDataset& d = DatasetFor(n);
+void BuildPlain(benchmark::State& state, std::size_t n, std::size_t per) {
+    SplineDataset& d = DatasetFor(n, per);
     Vec B = d.B, C = d.C, D = d.D;
     for (auto _ : state) {
         velmora::reference::iis3r(&d.X, d.Y, kNaturalEnds, B, C, D);
@@ -91,16 +107,16 @@ void BuildPlain(benchmark::State& state, std::size_t n) {
     }
 }
 
-void BuildGsl(benchmark::State& state, std::size_t n) {
-    SplineDataset& d = DatasetFor(n);
+void BuildGsl(benchmark::State& state, std::size_t n, std::size_t per) {
+    SplineDataset& d = DatasetFor(n, per);
     for (auto _ : state) {
         gsl_spline_init(d.spline, d.X.data(), d.Y.data(), n);
         benchmark::ClobberMemory();
     }
 }
 
-void BuildFloor(benchmark::State& state, std::size_t n) {
-    SplineDataset& d = DatasetFor(n);
+void BuildFloor(benchmark::State& state, std::size_t n, std::size_t per) {
+    SplineDataset& d = DatasetFor(n, per);
     velmora::bench::SweepFloor floor(d.X, d.Y);
     for (auto _ : state) {
         benchmark::DoNotOptimize(floor.Run());
@@ -113,7 +129,7 @@ using Routine4 = void (*)(const Vec*, const Vec&, const Vec&, const Vec&, const 
                           Vec&);
 
 void BuildCold(benchmark::State& state, std::size_t n, Routine3 routine) {
-    SplineDataset& d = DatasetFor(n);
+    SplineDataset& d = DatasetFor(n, 0);
     for (auto _ : state) {
         Vec B, C, D;
         StartCold();
@@ -124,16 +140,16 @@ void BuildCold(benchmark::State& state, std::size_t n, Routine3 routine) {
     }
 }
 
-void BuildOursCold(benchmark::State& state, std::size_t n) {
+void BuildOursCold(benchmark::State& state, std::size_t n, std::size_t) {
     BuildCold(state, n, velmora::iis3r);
 }
 
-void BuildPlainCold(benchmark::State& state, std::size_t n) {
+void BuildPlainCold(benchmark::State& state, std::size_t n, std::size_t) {
     BuildCold(state, n, velmora::reference::iis3r);
 }
 
-void BuildGslCold(benchmark::State& state, std::size_t n) {
-    SplineDataset& d = DatasetFor(n);
+void BuildGslCold(benchmark::State& state, std::size_t n, std::size_t per) {
+    SplineDataset& d = DatasetFor(n, per);
     for (auto _ : state) {
         StartCold();
         const Clock::time_point start = Clock::now();
@@ -162,40 +178,40 @@ void StreamInto(const SplineDataset& d, Vec& YL) {
     }
 }
 
-void EvalOurs(benchmark::State& state, std::size_t n) {
-    SplineDataset& d = DatasetFor(n);
+void EvalOurs(benchmark::State& state, std::size_t n, std::size_t per) {
+    SplineDataset& d = DatasetFor(n, per);
     for (auto _ : state) {
         velmora::iis4r(&d.X, d.Y, d.B, d.C, d.D, d.XL, d.YL);
         benchmark::ClobberMemory();
     }
 }
 
-void EvalPlain(benchmark::State& state, std::size_t n) {
-    SplineDataset& d = DatasetFor(n);
+void EvalPlain(benchmark::State& state, std::size_t n, std::size_t per) {
+    SplineDataset& d = DatasetFor(n, per);
     for (auto _ : state) {
         velmora::reference::iis4r(&d.X, d.Y, d.B, d.C, d.D, d.XL, d.YL);
         benchmark::ClobberMemory();
     }
 }
 
-void EvalGsl(benchmark::State& state, std::size_t n) {
-    SplineDataset& d = DatasetFor(n);
+void EvalGsl(benchmark::State& state, std::size_t n, std::size_t per) {
+    SplineDataset& d = DatasetFor(n, per);
     for (auto _ : state) {
         EvalGslInto(d, d.YL);
         benchmark::ClobberMemory();
     }
 }
 
-void EvalFloor(benchmark::State& state, std::size_t n) {
-    SplineDataset& d = DatasetFor(n);
+void EvalFloor(benchmark::State& state, std::size_t n, std::size_t per) {
+    SplineDataset& d = DatasetFor(n, per);
     for (auto _ : state) {
         StreamInto(d, d.YL);
         benchmark::ClobberMemory();
     }
 }
 
-void EvalCold(benchmark::State& state, std::size_t n, Routine4 routine) {
-    SplineDataset& d = DatasetFor(n);
+void EvalCold(benchmark::State& state, std::size_t n, std::size_t per, Routine4 routine) {
+    SplineDataset& d = DatasetFor(n, per);
     for (auto _ : state) {
         Vec YL;
         StartCold();
@@ -206,16 +222,16 @@ void EvalCold(benchmark::State& state, std::size_t n, Routine4 routine) {
     }
 }
 
-void EvalOursCold(benchmark::State& state, std::size_t n) {
-    EvalCold(state, n, velmora::iis4r);
+void EvalOursCold(benchmark::State& state, std::size_t n, std::size_t per) {
+    EvalCold(state, n, per, velmora::iis4r);
 }
 
-void EvalPlainCold(benchmark::State& state, std::size_t n) {
-    EvalCold(state, n, velmora::reference::iis4r);
+void EvalPlainCold(benchmark::State& state, std::size_t n, std::size_t per) {
+    EvalCold(state, n, per, velmora::reference::iis4r);
 }
 
-void EvalGslCold(benchmark::State& state, std::size_t n) {
-    SplineDataset& d = DatasetFor(n);
+void EvalGslCold(benchmark::State& state, std::size_t n, std::size_t per) {
+    SplineDataset& d = DatasetFor(n, per);
     for (auto _ : state) {
         StartCold();
         const Clock::time_point start = Clock::now();
@@ -226,8 +242,8 @@ void EvalGslCold(benchmark::State& state, std::size_t n) {
     }
 }
 
-void EvalFloorCold(benchmark::State& state, std::size_t n) {
-    SplineDataset& d = DatasetFor(n);
+void EvalFloorCold(benchmark::State& state, std::size_t n, std::size_t per) {
+    SplineDataset& d = DatasetFor(n, per);
     for (auto _ : state) {
         Vec YL;
         StartCold();
@@ -276,17 +292,35 @@ struct Defaults {
     bool minTime;
 };
 
-void Register(RatioReporter& reporter, const Defaults& defaults, const char* name,
-              void (*fn)(benchmark::State&, std::size_t), Figure figure) {
-    char full[96];
-    std::snprintf(full, sizeof full, "%s/%s/%zu", name, figure.cold ? "cold" : "warm", figure.n);
-    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(full, fn, figure.n);
-    const bool large = figure.n >= kLargeFrom;
+// "18", "1e6": powers of ten from a thousand up as 1eK, so that no size's name holds another's
+// ("1000000" would also select "10000000" in a filter).
+std::string SizeText(std::size_t v) {
+    std::size_t power = 0;
+    std::size_t rest = v;
+    while (rest >= 10 && rest % 10 == 0) {
+        rest /= 10;
+        ++power;
+    }
+    return rest == 1 && power >= 3 ? "1e" + std::to_string(power) : std::to_string(v);
+}
+
+using Fn = void (*)(benchmark::State&, std::size_t, std::size_t);
+
+void Register(RatioReporter& reporter, const Defaults& defaults, const char* name, Fn fn,
+              const Figure& figure) {
+    const std::string full =
+        std::string(name) + (figure.cold ? "/cold/" : "/warm/") + figure.size.label;
+    const std::size_t nodes = figure.size.nodes;
+    const std::size_t per = figure.size.perInterval;
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(
+        full.c_str(), [fn, nodes, per](benchmark::State& state) { fn(state, nodes, per); });
+    const std::size_t items = figure.routine == Routine::Eval ? figure.size.points : nodes;
+    const bool large = items >= kLargeFrom;
     if (defaults.repetitions) {
         b->Repetitions(large && !figure.cold ? kLargeRepetitions : kRepetitions);
     }
     if (figure.cold) {
-        b->UseManualTime()->Iterations(ColdIterations(figure.n));
+        b->UseManualTime()->Iterations(ColdIterations(items));
     } else {
         b->UseRealTime();
         if (defaults.minTime) {
@@ -294,6 +328,30 @@ void Register(RatioReporter& reporter, const Defaults& defaults, const char* nam
         }
     }
     reporter.Add(full, figure);
+}
+
+struct Variant {
+    const char* name;
+    Fn warm;
+    Fn cold;
+    Side side;
+};
+
+// Every variant of a routine at one size, warm then cold; GSL first with --peer_first.
+void RegisterSize(RatioReporter& reporter, const Defaults& defaults,
+                  const std::array<Variant, 4>& variants, Routine routine, const Size& size,
+                  bool peerFirst) {
+    std::array<const Variant*, 4> order = {&variants[0], &variants[1], &variants[2], &variants[3]};
+    if (peerFirst) {
+        std::swap(order[0], order[2]);
+    }
+    for (bool cold : {false, true}) {
+        for (const Variant* v : order) {
+            if (Fn fn = cold ? v->cold : v->warm) {
+                Register(reporter, defaults, v->name, fn, {routine, v->side, cold, size});
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -311,15 +369,11 @@ int main(int argc, char** argv) {
     const Defaults defaults{!FlagGiven(argc, argv, "--benchmark_repetitions"),
                             !FlagGiven(argc, argv, "--benchmark_min_time")};
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
 
     RatioReporter reporter;
-    using Fn = void (*)(benchmark::State&, std::size_t);
-    struct Variant {
-        const char* name;
-        Fn warm;
-        Fn cold;
-        Side side;
-    };
     const std::array<Variant, 4> build = {{{"iis3r", BuildOurs, BuildOursCold, Side::Ours},
                                            {"plain_iis3r", BuildPlain, BuildPlainCold, Side::Plain},
                                            {"gsl_spline_init", BuildGsl, BuildGslCold, Side::Gsl},
@@ -328,27 +382,18 @@ int main(int argc, char** argv) {
                                           {"plain_iis4r", EvalPlain, EvalPlainCold, Side::Plain},
                                           {"gsl_spline_eval", EvalGsl, EvalGslCold, Side::Gsl},
                                           {"stream_floor", EvalFloor, EvalFloorCold, Side::Floor}}};
-    const auto registerAll = [&](const std::array<Variant, 4>& variants, Routine routine,
-                                 std::size_t n, double items) {
-        std::array<const Variant*, 4> order = {&variants[0], &variants[1], &variants[2],
-                                               &variants[3]};
-        if (peerFirst) {
-            std::swap(order[0], order[2]);
-        }
-        for (bool cold : {false, true}) {
-            for (const Variant* v : order) {
-                Fn fn = cold ? v->cold : v->warm;
-                if (fn != nullptr) {
-                    Register(reporter, defaults, v->name, fn, {routine, v->side, cold, n, items});
-                }
-            }
-        }
-    };
-    for (std::size_t n : kEvalSizes) {
-        if (std::find(kBuildSizes.begin(), kBuildSizes.end(), n) != kBuildSizes.end()) {
-            registerAll(build, Routine::Build, n, static_cast<double>(n));
-        }
-        registerAll(eval, Routine::Eval, n, static_cast<double>(SplineDataset::Points(n)));
+    for (std::size_t n : kBuildNodes) {
+        RegisterSize(reporter, defaults, build, Routine::Build,
+                     {"n:" + SizeText(n), n, 0, 0, false}, peerFirst);
+    }
+    for (const EvalCase& c : kEvalCases) {
+        const std::size_t nodes = c.points / c.perInterval + 1;
+        const std::string label =
+            "points:" + SizeText(c.points) + "/per:" + std::to_string(c.perInterval);
+        RegisterSize(
+            reporter, defaults, eval, Routine::Eval,
+            {label, nodes, SplineDataset::Points(nodes, c.perInterval), c.perInterval, c.floorGoal},
+            peerFirst);
     }
     benchmark::internal::Benchmark* tasks =
         benchmark::RegisterBenchmark("TaskData::Compute", ComputeTasks)->UseRealTime();
@@ -358,7 +403,8 @@ int main(int argc, char** argv) {
     if (defaults.minTime) {
         tasks->MinTime(kMinTime);
     }
-    reporter.Add("TaskData::Compute", {Routine::Tasks, Side::Ours, false, 0, 1});
+    reporter.Add("TaskData::Compute",
+                 {Routine::Tasks, Side::Ours, false, {"tasks", 1, 0, 0, false}});
 
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintTables();

@@ -39,7 +39,7 @@
 #include <benchmark/benchmark.h>
 
 #include "cold_start.h"
-#include "median_reporter.h"
+#include "run_collector.h"
 #include "spline/library_error.h"
 #include "spline/spline.h"
 
@@ -260,7 +260,7 @@ std::string Name(const char* routine, bool cold, std::size_t n) {
 }
 
 // One row of a ratio table: ours and its peer per item, their ratio and the goal.
-void PrintRatio(const velmora::MedianReporter& r, const char* ours, const char* peer, bool cold,
+void PrintRatio(const velmora::bench::RunCollector& r, const char* ours, const char* peer, bool cold,
                 std::size_t n, double items, double goal) {
     const double a = r.Median(Name(ours, cold, n));
     const double b = r.Median(Name(peer, cold, n));
@@ -272,7 +272,7 @@ void PrintRatio(const velmora::MedianReporter& r, const char* ours, const char* 
         std::snprintf(goalText, sizeof goalText, "goal <= %.1f %s", goal,
                       a / b <= goal ? "met" : "MISSED");
     }
-    std::printf("  %-15s %-26s %5s %9zu  %9.3f ns  %9.3f ns  %6.3f  %s\n", ours, peer,
+    std::fprintf(r.Tables(), "  %-15s %-26s %5s %9zu  %9.3f ns  %9.3f ns  %6.3f  %s\n", ours, peer,
                 cold ? "cold" : "warm", n, a / items * 1e9, b / items * 1e9, a / b, goalText);
 }
 
@@ -358,12 +358,12 @@ int main(int argc, char** argv) {
         }
     }
 
-    velmora::MedianReporter reporter;
+    velmora::bench::RunCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf(
+    std::fprintf(reporter.Tables(), 
         "\nMedians over the repetitions, per node (constructions, whole integrals) or per "
         "point (evaluations), and their ratio to the peer in the same run.\n");
-    std::printf("  %-15s %-26s %5s %9s  %12s  %12s  %6s\n", "ours", "peer", "", "n", "ours", "peer",
+    std::fprintf(reporter.Tables(), "  %-15s %-26s %5s %9s  %12s  %12s  %6s\n", "ours", "peer", "", "n", "ours", "peer",
                 "ratio");
     for (const std::size_t n : kSizes) {
         const double nodes = static_cast<double>(n);

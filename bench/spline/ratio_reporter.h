@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <benchmark/benchmark.h>
+#include "run_collector.h"
 
 namespace velmora::bench {
 
@@ -14,43 +14,46 @@ enum class Routine { Build, Eval, Tasks };
 // Gsl: the peer. Floor: what bounds ours (the sweep's dependent chain; a streaming pass).
 enum class Side { Ours, Plain, Gsl, Floor };
 
+// One size of a routine: its name in the benchmarks' names ("n:1e6", "points:1e7"), its nodes
+// and its points (0 for construction). An evaluation's goal is against GSL for the sizes whose
+// points stay in the caches, against the streaming floor for the large ones.
+struct Size {
+    std::string label;
+    std::size_t nodes;
+    std::size_t points;
+    std::size_t perInterval;
+    bool floorGoal;
+};
+
 struct Figure {
     Routine routine;
     Side side;
     bool cold;
-    std::size_t n;
-    double items;  // nodes or points per measured call; 1 for the tasks
+    Size size;
 };
 
-// The usual console output, unchanged, and beside it each benchmark's time per call from
-// whatever ran: the repetitions themselves when they are reported, else the median aggregate
-// (--benchmark_report_aggregates_only), else the single run. PrintTables then sets ours beside
-// the plain routine, GSL and the floor, per node or per point, with the goals.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Google Benchmark's display reporter, as the flags make it, keeping the runs; PrintTables then
+// sets ours beside the plain routine, GSL and the floor, per node or per point, with the goals,
+// each time from the same run.
+class RatioReporter : public RunCollector {
 public:
     void Add(const std::string& name, const Figure& figure);
-    void ReportRuns(const std::vector<Run>& runs) override;
     void PrintTables() const;
 
 private:
-    struct Times {
-        std::vector<double> repetitions;  // seconds per call
-        double median = -1;               // from the median aggregate
-        double cv = -1;                   // from the cv aggregate, a fraction
-    };
     struct Cell {
         double median;  // ns per item
         double low, high;
         double cv;
     };
 
-    bool Find(Routine routine, Side side, bool cold, std::size_t n, Cell& cell) const;
+    bool Find(Routine routine, Side side, bool cold, const std::string& size, Cell& cell) const;
     void PrintBuild(bool cold) const;
     void PrintEval(bool cold) const;
-    std::vector<std::size_t> Sizes(Routine routine) const;
+    std::vector<Size> Sizes(Routine routine) const;
 
     std::map<std::string, Figure> figures_;
-    std::map<std::string, Times> times_;
+    std::vector<std::string> order_;
 };
 
 }  // namespace velmora::bench

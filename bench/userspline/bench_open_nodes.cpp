@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "../benchmark_defaults.h"
-#include "../median_reporter.h"
+#include "run_collector.h"
 #include "taskcharts/user_chart_windows.h"
 #include "app/user_spline_texts.h"
 #include "node_file_dataset.h"
@@ -141,25 +141,25 @@ int main(int argc, char** argv) {
     const bool opened = OpenAndShow(path, velmora::UserChartLegendTexts());
     const double cold = std::chrono::duration<double>(Clock::now() - start).count();
 
-    velmora::MedianReporter reporter;
+    velmora::bench::RunCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const double ours = reporter.Median("BM_OpenAndShow");
     const double peer = reporter.Median("BM_FromCharsAndIis3r");
-    std::printf("\nOpening a node file of %zu rows and showing its chart (medians)\n", kRows);
+    std::fprintf(reporter.Tables(), "\nOpening a node file of %zu rows and showing its chart (medians)\n", kRows);
     if (ours > 0) {
-        std::printf("  open and show (first picture)     %9.1f ms  %s\n", ours * 1e3,
+        std::fprintf(reporter.Tables(), "  open and show (first picture)     %9.1f ms  %s\n", ours * 1e3,
                     reporter.Spread("BM_OpenAndShow").c_str());
     }
     if (peer > 0) {
-        std::printf("  from_chars parse + one iis3r      %9.1f ms  %s\n", peer * 1e3,
+        std::fprintf(reporter.Tables(), "  from_chars parse + one iis3r      %9.1f ms  %s\n", peer * 1e3,
                     reporter.Spread("BM_FromCharsAndIis3r").c_str());
     }
     if (opened) {
-        std::printf("  cold: the process's first open    %9.1f ms\n", cold * 1e3);
+        std::fprintf(reporter.Tables(), "  cold: the process's first open    %9.1f ms\n", cold * 1e3);
     }
     if (ours > 0 && peer > 0) {
-        std::printf("  ratio %.2f (goal: at most 2)\n", ours / peer);
+        std::fprintf(reporter.Tables(), "  ratio %.2f (goal: at most 2)\n", ours / peer);
     }
     return 0;
 }

@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "../benchmark_defaults.h"
-#include "../median_reporter.h"
+#include "run_collector.h"
 #include "node_file_dataset.h"
 #include "spline/spline.h"
 #include "tools/spline_numbers.h"
@@ -199,11 +199,11 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond);
         }
     }
-    velmora::MedianReporter reporter;
+    velmora::bench::RunCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("\nvelmora-tasks --nodes - --eval, whole process (medians)\n");
-    std::printf("  %-22s %12s %12s %12s %12s %8s %8s\n", "nodes / points", "velmora", "spline -P17",
+    std::fprintf(reporter.Tables(), "\nvelmora-tasks --nodes - --eval, whole process (medians)\n");
+    std::fprintf(reporter.Tables(), "  %-22s %12s %12s %12s %12s %8s %8s\n", "nodes / points", "velmora", "spline -P17",
                 "spline -P6", "to_chars", "/spline", "/floor");
     for (const Case& c : kCases) {
         const double ours = reporter.Median(NameOf(kPrograms[0], c));
@@ -213,10 +213,10 @@ int main(int argc, char** argv) {
         std::string label = std::to_string(c.nodes);
         label += " / ";
         label += std::to_string(c.points);
-        std::printf("  %-22s %9.1f ms %9.1f ms %9.1f ms %9.1f ms %8.2f %8.2f\n", label.c_str(),
+        std::fprintf(reporter.Tables(), "  %-22s %9.1f ms %9.1f ms %9.1f ms %9.1f ms %8.2f %8.2f\n", label.c_str(),
                     ours * 1e3, peer * 1e3, peer6 * 1e3, floor * 1e3, peer > 0 ? ours / peer : 0.0,
                     floor > 0 ? ours / floor : 0.0);
     }
-    std::printf("  goals: at most 1.0 times spline, at most 2 times the floor\n");
+    std::fprintf(reporter.Tables(), "  goals: at most 1.0 times spline, at most 2 times the floor\n");
     return 0;
 }

@@ -30,13 +30,13 @@
 #include <string>
 #include <vector>
 
-#include "bench/median_reporter.h"
 #include "bench/offscreen_screen.h"
 #include "chart/chart.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_memory_dc.h"
 #include "platform/qt/qt_window_host.h"
+#include "run_collector.h"
 #include "taskcharts/task_charts.h"
 #include "tasks/task_data.h"
 
@@ -242,21 +242,23 @@ void FirstPicture(benchmark::State& state) {
     }
 }
 
-void PrintRatios(const MedianReporter& r) {
+void PrintRatios(const bench::RunCollector& r) {
+    std::FILE* out = r.Tables();
     const double copy = r.Median("BlockCopy");
     const double copyCold = r.Median("BlockCopyCold");
     if (copy <= 0.0) {
-        std::printf("\nno ratio table: the block copy (the peer) did not run\n");
+        std::fprintf(out, "\nno ratio table: the block copy (the peer) did not run\n");
         return;
     }
-    std::printf(
+    std::fprintf(
+        out,
         "\nMedians at %d x %d window pixels, device pixel ratio %g, platform %s; ratios to the"
         " block copy at the same cache state\n\n",
         scene->host->width(), scene->host->height(), scene->host->devicePixelRatioF(),
         qPrintable(QGuiApplication::platformName()));
-    std::printf(
-        "| step | stops at | warm | cold | warm in block copies | cold in block copies |"
-        " spread (warm) |\n|---|---|---|---|---|---|---|\n");
+    std::fprintf(out,
+                 "| step | stops at | warm | cold | warm in block copies | cold in block copies |"
+                 " spread (warm) |\n|---|---|---|---|---|---|---|\n");
     struct Row {
         const char* label;
         const char* stop;
@@ -293,21 +295,21 @@ void PrintRatios(const MedianReporter& r) {
         if (warm <= 0.0 && cold <= 0.0) {
             continue;
         }
-        std::printf("| %s | %s | %s | %s | %s%s | %s | %s |\n", row.label, row.stop,
-                    ms(warm).c_str(), ms(cold).c_str(), times(warm, copy).c_str(), row.goal,
-                    times(cold, copyCold).c_str(),
-                    *row.warm ? r.Spread(row.warm).c_str() : r.Spread(row.cold).c_str());
+        std::fprintf(out, "| %s | %s | %s | %s | %s%s | %s | %s |\n", row.label, row.stop,
+                     ms(warm).c_str(), ms(cold).c_str(), times(warm, copy).c_str(), row.goal,
+                     times(cold, copyCold).c_str(),
+                     *row.warm ? r.Spread(row.warm).c_str() : r.Spread(row.cold).c_str());
     }
     const double pan = r.Median("PanStep");
     const double full = r.Median("FullRerender");
     if (pan > 0.0 && full > 0.0) {
-        std::printf("\na full re-render costs %.1f pan steps\n", full / pan);
+        std::fprintf(out, "\na full re-render costs %.1f pan steps\n", full / pan);
     }
 }
 
 // The surface is allocated when the window is created and kept at the screen's size through
 // every resize; the screen picture holds a handful of calls, not pixels.
-void PrintMemory() {
+void PrintMemory(std::FILE* out) {
     Chart& chart = scene->chart();
     const QImage& surface = scene->Surface().Image();
     const uchar* bits = surface.constBits();
@@ -320,13 +322,13 @@ void PrintMemory() {
         const QImage& now = scene->Surface().Image();
         reallocated = reallocated || now.constBits() != bits || now.sizeInBytes() != bytes;
     }
-    std::printf(
-        "\nOff-screen memory per chart: one surface of %d x %d device pixels, %lld bytes"
-        " (bm: %d bytes per row); after 4 resizes reallocated: %s; screen picture: %zu"
-        " calls; five task charts: %lld bytes\n",
-        surface.width(), surface.height(), static_cast<long long>(bytes), chart.bm.bmWidthBytes,
-        reallocated ? "yes" : "no", scene->host->Picture().Ops().size(),
-        static_cast<long long>(bytes) * kTaskCount);
+    std::fprintf(out,
+                 "\nOff-screen memory per chart: one surface of %d x %d device pixels, %lld bytes"
+                 " (bm: %d bytes per row); after 4 resizes reallocated: %s; screen picture: %zu"
+                 " calls; five task charts: %lld bytes\n",
+                 surface.width(), surface.height(), static_cast<long long>(bytes),
+                 chart.bm.bmWidthBytes, reallocated ? "yes" : "no",
+                 scene->host->Picture().Ops().size(), static_cast<long long>(bytes) * kTaskCount);
 }
 
 }  // namespace
@@ -346,6 +348,9 @@ int main(int argc, char** argv) {
     args.insert(args.begin() + 1, interleave);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+        return 1;
+    }
     Scene s;
     scene = &s;
 
@@ -381,10 +386,10 @@ int main(int argc, char** argv) {
     for (const auto& [name, fn] : steps) {
         benchmark::RegisterBenchmark(name, fn)->UseRealTime()->Unit(benchmark::kMillisecond);
     }
-    MedianReporter reporter;
+    bench::RunCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatios(reporter);
-    PrintMemory();
+    PrintMemory(reporter.Tables());
     benchmark::Shutdown();
     scene = nullptr;
     return 0;

@@ -6,9 +6,9 @@
 
 namespace velmora {
 
-// Whether the window system the program would start with can be reached, asked before the
-// application object exists: Qt aborts (with a core dump) when its platform plugin is missing or
-// the X display cannot be opened. The check says no only where it is sure; anything it cannot
+// Whether the window system the program would start with can be reached, asked once the
+// application object has failed to start it (PlatformStartGuard): Qt aborts (with a core dump)
+// when its platform plugin is missing or the X display cannot be opened. The check says no only where it is sure; anything it cannot
 // judge is left to Qt.
 class DisplayCheck {
 public:

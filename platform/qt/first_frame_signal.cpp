@@ -81,10 +81,9 @@ void FirstFrameSignal::NotePainted(QObject* box) {
     if (!notes_.insert(box).second) {
         return;
     }
-    QTimer::singleShot(0, box, [box] {
+    QTimer::singleShot(0, box, [] {
         RoundTripToServer();
         PrintMoment(QStringLiteral("note"));
-        static_cast<QMessageBox*>(box)->done(QMessageBox::Ok);
     });
 }
 

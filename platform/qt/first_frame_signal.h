@@ -15,9 +15,9 @@ namespace velmora {
 // `count` distinct widgets that `watched` accepts have been painted, it waits until the window
 // system has flushed that paint, makes one round trip to the X server (so the server has the
 // pixels), prints "velmora-frame <label> <nanoseconds since the epoch>" to standard output and,
-// for the value "exit", ends the program. A message box painted on the way (the usage note) is
-// closed as soon as its own frame is on the screen, so that nobody has to press a key; its
-// moment is printed with the label "note".
+// for the value "exit", ends the program. A message box painted on the way (the usage note) stays
+// for the user to close; the moment its own frame is on the screen is printed with the label
+// "note".
 //
 // Whatever the variable's value, an unset variable costs one environment look-up.
 class FirstFrameSignal : public QObject {

@@ -1,9 +1,11 @@
 #include "platform/qt/qt_bitmap.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 
 namespace velmora {
 
@@ -17,35 +19,8 @@ int DeviceSide(int side, qreal ratio) {
     return static_cast<int>(std::lround(static_cast<double>(side) * ratio));
 }
 
-// A screen-sized surface is fresh memory: the first picture touches each of its pages, and the
-// kernel takes a fault per page for it. In huge pages (where the system lends them to regions
-// that ask) that costs a few hundred faults instead of thousands: about a fifth of the time at
-// 1920 x 1080. Smaller images stay in ordinary pages, where one huge page would be mostly waste.
-constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
-constexpr int kRgb32Bytes = 4;
-// The pixels start where those of an image that malloc maps for itself do, 16 bytes into a page
-// (glibc's chunk header). Page-aligned, a surface copied into such an image (the window's
-// picture offscreen) had each load alias the store just made 16 bytes lower in the same 4 KB
-// pattern, and the block copy took seven times as long.
-constexpr std::size_t kPixelOffset = 16;
-
-QImage AllocateRgb32(int width, int height) {
-    const std::size_t row = static_cast<std::size_t>(width) * kRgb32Bytes;
-    const std::size_t bytes = row * static_cast<std::size_t>(height);
-    if (bytes < kHugePageBytes) {
-        return QImage(width, height, QImage::Format_RGB32);
-    }
-    const std::size_t rounded =
-        (bytes + kPixelOffset + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
-    void* block = nullptr;
-    if (posix_memalign(&block, kHugePageBytes, rounded) != 0) {
-        return QImage();
-    }
-    madvise(block, rounded, MADV_HUGEPAGE);
-    return QImage(
-        static_cast<uchar*>(block) + kPixelOffset, width, height, static_cast<qsizetype>(row),
-        QImage::Format_RGB32, [](void* p) { std::free(p); }, block);
-}
+// Smaller images are not worth a system call: a few pages fault on their own.
+constexpr qsizetype kCommitFrom = qsizetype{1} << 20;
 
 }  // namespace
 
@@ -54,13 +29,48 @@ QtBitmap::QtBitmap(int width, int height, qreal devicePixelRatio)
       height_(height > 0 && height <= kMaxSide ? height : 0) {
     const qreal ratio = devicePixelRatio > 0 && devicePixelRatio <= 8 ? devicePixelRatio : 1.0;
     if (width_ > 0 && height_ > 0) {
-        image_ = AllocateRgb32(DeviceSide(width_, ratio), DeviceSide(height_, ratio));
+        // A screen-sized surface is fresh memory: the first picture touches each page of its rows
+        // and the kernel takes a fault per page (CommitRows brings them in with one call, about a
+        // fifth cheaper). The pages stay ordinary ones, although huge pages would take a few
+        // hundred faults instead of thousands: a fresh huge page is cleared whole, rows never
+        // drawn included, and where the system hands free memory back to a hypervisor (free page
+        // reporting) that clearing waits for the host to supply the memory again, about 5 ms per
+        // 2 MB against 1.3 ms for 512 ordinary pages, which come from recently freed memory. At
+        // start-up the five first pictures took 60-125 ms longer in half of the starts.
+        image_ =
+            QImage(DeviceSide(width_, ratio), DeviceSide(height_, ratio), QImage::Format_RGB32);
         image_.setDevicePixelRatio(ratio);
+        ratio_ = ratio;
+        commitLimit_ = image_.sizeInBytes() >= kCommitFrom ? image_.height() : 0;
     }
     if (image_.isNull()) {
         width_ = 0;
         height_ = 0;
     }
+}
+
+void QtBitmap::CommitRows(int bottom) {
+#ifdef MADV_POPULATE_WRITE
+    const int rows = std::clamp(DeviceSide(bottom, ratio_), 0, commitLimit_);
+    if (rows <= committedRows_) {
+        return;
+    }
+    // Populating for writing faults in the pages a write would, zero-filled, and leaves pages
+    // already there as they are; the page holding the first row's start may hold the block's
+    // header too.
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto* bits = image_.constBits();
+    const auto from =
+        reinterpret_cast<std::uintptr_t>(bits + committedRows_ * image_.bytesPerLine());
+    const auto to = reinterpret_cast<std::uintptr_t>(bits + rows * image_.bytesPerLine());
+    const std::uintptr_t first = from & ~(page - 1);
+    const std::uintptr_t last = (to + page - 1) & ~(page - 1);
+    // A kernel without it refuses the advice; the pages then fault as they are drawn.
+    ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+    committedRows_ = rows;
+#else
+    (void)bottom;
+#endif
 }
 
 std::unique_ptr<QtBitmap> QtBitmap::FromInfo(const BitmapInfo& bm, qreal devicePixelRatio) {

@@ -25,10 +25,18 @@ public:
     QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }
 
+    // Brings in the memory of the rows from the top to `bottom` (window pixels, exclusive) in one
+    // call, before they are drawn: a fresh surface otherwise takes a page fault per page on its
+    // first picture. The pixels do not change; rows brought in before are not asked for again.
+    void CommitRows(int bottom);
+
 private:
     int width_;
     int height_;
     QImage image_;
+    qreal ratio_ = 1.0;
+    int commitLimit_ = 0;    // device rows CommitRows may bring in; 0 for a small image
+    int committedRows_ = 0;  // device rows brought in
 };
 
 }  // namespace velmora

@@ -29,7 +29,12 @@ public:
     QtPainterDC& Painter() { return painter_; }
 
     const Pen* SelectPen(const Pen* pen) override { return painter_.SelectPen(pen); }
-    void FillRect(const Rect& rc, const Brush& brush) override { painter_.FillRect(rc, brush); }
+    // A picture starts with its background: a fresh surface brings in the rows the fill covers
+    // at once (QtBitmap::CommitRows).
+    void FillRect(const Rect& rc, const Brush& brush) override {
+        selected_->CommitRows(rc.bottom);
+        painter_.FillRect(rc, brush);
+    }
     void Rectangle(int left, int top, int right, int bottom) override {
         painter_.Rectangle(left, top, right, bottom);
     }

@@ -62,7 +62,7 @@ known() {
     dpkg-query -W "$1" >/dev/null 2>&1 || apt-cache show --no-all-versions "$1" >/dev/null 2>&1 ||
         { echo "not a Debian package: $1"; return 1; }
 }
-for p in "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"; do
+for p in "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"; do
     check "package $p exists" known "$p"
 done
 test_only='gtest|gmock|benchmark|gsl|scipy|xvfb|xdotool|imagemagick|clang|fuzz|lintian|appstream|desktop-file'
