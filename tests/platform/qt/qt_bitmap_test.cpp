@@ -46,6 +46,15 @@ Residency ResidentPages(const QImage& image, int from, int to) {
     return r;
 }
 
+// Residency is a property of the C library's allocator, which maps a fresh surface on demand;
+// AddressSanitizer's allocator recycles and pre-touches its memory, so there it cannot be seen.
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIP_WITHOUT_FRESH_MAPPINGS() \
+    GTEST_SKIP() << "AddressSanitizer's allocator hands out no fresh mappings"
+#else
+#define SKIP_WITHOUT_FRESH_MAPPINGS() static_cast<void>(0)
+#endif
+
 class QtBitmapCommit : public ::testing::Test {
 protected:
     // A fixed threshold: every surface is a fresh mapping, never recycled heap memory.
@@ -53,6 +62,7 @@ protected:
 };
 
 TEST_F(QtBitmapCommit, BringsInTheRowsAskedForAndNoMore) {
+    SKIP_WITHOUT_FRESH_MAPPINGS();
     struct Case {
         const char* name;
         int bottom;      // window rows asked for
@@ -90,6 +100,7 @@ TEST_F(QtBitmapCommit, LeavesEveryPixelAsItWas) {
 }
 
 TEST_F(QtBitmapCommit, TheFirstFillOfAFreshSurfaceBringsInItsRows) {
+    SKIP_WITHOUT_FRESH_MAPPINGS();
     QtBitmap bitmap(kWidth, kHeight);
     QtMemoryDC dc;
     dc.SelectBitmap(&bitmap);
