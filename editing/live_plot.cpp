@@ -1,33 +1,17 @@
 #include "editing/live_plot.h"
 
-#include <cmath>
 #include <functional>
 #include <thread>
 #include <vector>
 
-#include "spline/curve_parameter.h"
 #include "spline/spline.h"
 #include "userspline/end_numbers.h"
 #include "userspline/parameter_grid.h"
+#include "userspline/spline_fit.h"
 
 namespace velmora {
 
 namespace {
-
-bool AllFinite(const std::vector<double>& v) {
-    for (const double value : v) {
-        if (!std::isfinite(value)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool Fit(const std::vector<double>* X, const std::vector<double>& Y, const EndConditions& ends,
-         SplineFit& fit) {
-    iis3r(X, Y, EndNumbers(ends, X, Y), fit.B, fit.C, fit.D);
-    return AllFinite(fit.B) && AllFinite(fit.C) && AllFinite(fit.D);
-}
 
 // A first derivative given at an end needs an interval there that the library does not take for
 // a point: Compute refuses the spline otherwise, and so does Update.
@@ -36,27 +20,13 @@ bool FirstDerivativesFit(const EndConditions& ends, const std::vector<double>* X
            (ends.end.kind != EndKind::FirstDerivative || FirstDerivativeFits(X, n, false));
 }
 
-void NodeParameter(Parameter p, const UserSpline& s, std::vector<double>& T) {
-    switch (p) {
-        case Parameter::Uniform:
-            UniformParameter(s.x.size(), T);
-            break;
-        case Parameter::Chord:
-            ChordParameter(s.x, s.y, T);
-            break;
-        case Parameter::Centripetal:
-            CentripetalParameter(s.x, s.y, T);
-            break;
-    }
-}
-
 // One coordinate of one parameter's curve: its fit on the nodes' parameters and its points on
 // the grid. The library reports nothing from here: the parameters are finite and ordered and the
 // grid lies within them.
 bool Coordinate(const std::vector<double>* X, const std::vector<double>& values,
                 const EndConditions& ends, const std::vector<double>& grid, SplineFit& fit,
                 std::vector<double>& out) {
-    if (!Fit(X, values, ends, fit)) {
+    if (!FitSpline(X, values, ends, fit)) {
         return false;
     }
     iis4r(X, values, fit.B, fit.C, fit.D, grid, out);
@@ -73,7 +43,7 @@ bool LivePlot::Update(const UserSpline& spline) {
 
 bool LivePlot::UpdateFunction(const UserSpline& s, int M) {
     PlotCurve& c = function_;
-    if (!FirstDerivativesFit(s.yEnds, &s.x, s.y.size()) || !Fit(&s.x, s.y, s.yEnds, c.fitY)) {
+    if (!FirstDerivativesFit(s.yEnds, &s.x, s.y.size()) || !FitSpline(&s.x, s.y, s.yEnds, c.fitY)) {
         return false;
     }
     ParameterGrid(s.x, M, c.x);

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "spline/curve_parameter.h"
 #include "spline/library_error.h"
 #include "spline/spline.h"
 #include "userspline/end_numbers.h"
@@ -20,19 +19,6 @@ constexpr int kBuildRoutine = 3;
 constexpr int kEvalRoutine = 4;
 constexpr int kTooFewNodes = 65;
 constexpr int kUnorderedNodes = 66;
-
-bool AllFinite(const std::vector<double>& v) {
-    for (const double value : v) {
-        if (!std::isfinite(value)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool AllFinite(const SplineFit& fit) {
-    return AllFinite(fit.B) && AllFinite(fit.C) && AllFinite(fit.D);
-}
 
 Message NotFinite(const char* which) {
     return Message::Ours(
@@ -100,26 +86,6 @@ std::optional<Message> CheckFirstDerivatives(const EndConditions& ends,
     return std::nullopt;
 }
 
-bool Fit(const std::vector<double>* X, const std::vector<double>& Y, const EndConditions& ends,
-         SplineFit& fit) {
-    iis3r(X, Y, EndNumbers(ends, X, Y), fit.B, fit.C, fit.D);
-    return AllFinite(fit);
-}
-
-void NodeParameter(Parameter p, const UserSpline& s, std::vector<double>& T) {
-    switch (p) {
-        case Parameter::Uniform:
-            UniformParameter(s.x.size(), T);
-            break;
-        case Parameter::Chord:
-            ChordParameter(s.x, s.y, T);
-            break;
-        case Parameter::Centripetal:
-            CentripetalParameter(s.x, s.y, T);
-            break;
-    }
-}
-
 }  // namespace
 
 std::optional<Message> UserSplinePlot::Compute(const UserSpline& spline, Points points) {
@@ -145,7 +111,7 @@ std::optional<Message> UserSplinePlot::Compute(UserSpline&& spline, Points point
             return bad;
         }
         PlotCurve& c = next.function_;
-        if (!Fit(&s.x, s.y, s.yEnds, c.fitY)) {
+        if (!FitSpline(&s.x, s.y, s.yEnds, c.fitY)) {
             return NotFinite("y(x)");
         }
         if (M > 1) {
@@ -180,10 +146,10 @@ std::optional<Message> UserSplinePlot::Compute(UserSpline&& spline, Points point
             if (std::optional<Message> bad = CheckFirstDerivatives(s.yEnds, X, n, "y(t)")) {
                 return bad;
             }
-            if (!Fit(X, s.x, s.xEnds, c.fitX)) {
+            if (!FitSpline(X, s.x, s.xEnds, c.fitX)) {
                 return NotFinite("x(t)");
             }
-            if (!Fit(X, s.y, s.yEnds, c.fitY)) {
+            if (!FitSpline(X, s.y, s.yEnds, c.fitY)) {
                 return NotFinite("y(t)");
             }
             if (M > 1) {

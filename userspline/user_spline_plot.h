@@ -6,14 +6,10 @@
 #include <vector>
 
 #include "userspline/message.h"
+#include "userspline/spline_fit.h"
 #include "userspline/user_spline.h"
 
 namespace velmora {
-
-// The coefficients of one spline as iis3r returns them.
-struct SplineFit {
-    std::vector<double> B, C, D;
-};
 
 // One curve of a user chart and what it is computed from.
 struct PlotCurve {
