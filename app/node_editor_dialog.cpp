@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -35,6 +36,7 @@ constexpr int kTableHeight = 320;
 NodeEditorDialog::NodeEditorDialog(const UserSpline& initial, const QString& title, QWidget* parent)
     : QDialog(parent),
       kind_(initial.kind),
+      given_{initial.xEnds, initial.yEnds},
       table_(new NodeTableModel(this)),
       view_(new QTableView(this)) {
     setWindowTitle(title);
@@ -99,6 +101,15 @@ NodeEditorDialog::NodeEditorDialog(const UserSpline& initial, const QString& tit
     auto* endsGroup = new QGroupBox(tr("End conditions"), this);
     auto* form = new QFormLayout(endsGroup);
     const bool curve = kind_ == SplineKind::Curve;
+    if (curve) {
+        closed_ = new QCheckBox(tr("C&losed curve"), endsGroup);
+        closed_->setToolTip(
+            tr("The curve returns smoothly to its first node after its last: "
+               "x(t) and y(t) are periodic, and the ends below are not used"));
+        closed_->setChecked(initial.closed);
+        form->addRow(closed_);
+        connect(closed_, &QCheckBox::toggled, this, &NodeEditorDialog::EnableEnds);
+    }
     const std::array<EndSlot, 4> order = {kXStart, kXEnd, kYStart, kYEnd};
     endNames_ = {curve ? tr("y(t) start") : tr("Start"), curve ? tr("y(t) end") : tr("End"),
                  tr("x(t) start"), tr("x(t) end")};
@@ -107,13 +118,36 @@ NodeEditorDialog::NodeEditorDialog(const UserSpline& initial, const QString& tit
             continue;
         }
         const bool atStart = slot == kYStart || slot == kXStart;
+        const Coordinate coordinate = slot == kXStart || slot == kXEnd ? kX : kY;
+        const EndConditions& given = coordinate == kX ? initial.xEnds : initial.yEnds;
+        if (atStart) {
+            QComboBox*& rule = rules_[coordinate];
+            rule = new QComboBox(endsGroup);
+            // In the order of EndRule.
+            rule->addItem(tr("Each end its own"));
+            rule->addItem(tr("Not-a-knot"));
+            if (!curve) {
+                rule->addItem(tr("Periodic"));
+            }
+            rule->setToolTip(
+                tr("Each end its own: the conditions below. Not-a-knot: the first two and the "
+                   "last two intervals each carry one cubic. Periodic: value, slope and "
+                   "curvature at the last node continue those at the first, whose values must "
+                   "be equal."));
+            const int index = static_cast<int>(given.rule);
+            rule->setCurrentIndex(index < rule->count() ? index : 0);
+            const QString name = !curve             ? tr("Ends")
+                                 : coordinate == kX ? tr("x(t) ends")
+                                                    : tr("y(t) ends");
+            form->addRow(name + QLatin1Char(':'), rule);
+            connect(rule, &QComboBox::currentIndexChanged, this, &NodeEditorDialog::EnableEnds);
+        }
         EndConditionEditor*& editor = ends_[slot];
         editor = new EndConditionEditor(atStart, endsGroup);
-        const EndConditions& given =
-            slot == kXStart || slot == kXEnd ? initial.xEnds : initial.yEnds;
         editor->Set(atStart ? given.start : given.end);
         form->addRow(endNames_[slot] + QLatin1Char(':'), editor);
     }
+    EnableEnds();
     layout->addWidget(endsGroup);
 
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -124,6 +158,23 @@ NodeEditorDialog::NodeEditorDialog(const UserSpline& initial, const QString& tit
 }
 
 NodeEditorDialog::~NodeEditorDialog() = default;
+
+void NodeEditorDialog::EnableEnds() {
+    const bool closed = closed_ != nullptr && closed_->isChecked();
+    for (int slot = kYStart; slot <= kXEnd; ++slot) {
+        EndConditionEditor* editor = ends_[static_cast<std::size_t>(slot)];
+        if (editor == nullptr) {
+            continue;
+        }
+        const QComboBox* rule = rules_[slot == kXStart || slot == kXEnd ? kX : kY];
+        editor->setEnabled(!closed && rule->currentIndex() == static_cast<int>(EndRule::EachEnd));
+    }
+    for (QComboBox* rule : rules_) {
+        if (rule != nullptr) {
+            rule->setEnabled(!closed);
+        }
+    }
+}
 
 bool NodeEditorDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && event->type() == QEvent::KeyPress &&
@@ -176,15 +227,25 @@ bool NodeEditorDialog::ReadForm(UserSpline* spline) {
         view_->setCurrentIndex(table_->index(problem->row, problem->column));
         return false;
     }
+    const bool closed = closed_ != nullptr && closed_->isChecked();
     for (int slot = kYStart; slot <= kXEnd; ++slot) {
         const EndConditionEditor* editor = ends_[static_cast<std::size_t>(slot)];
-        if (editor == nullptr) {
+        const bool x = slot == kXStart || slot == kXEnd;
+        // Fields under a rule are not read: nothing uses what they hold.
+        if (editor == nullptr || rules_[x ? kX : kY]->currentIndex() != 0) {
             continue;
         }
-        EndConditions& ends = slot == kXStart || slot == kXEnd ? s.xEnds : s.yEnds;
+        EndConditions& ends = x ? s.xEnds : s.yEnds;
         EndCondition& end = slot == kYStart || slot == kXStart ? ends.start : ends.end;
         QWidget* culprit = nullptr;
-        if (const auto problem = editor->Read(&end, &culprit)) {
+        const auto problem = editor->Read(&end, &culprit);
+        if (problem && closed) {
+            // Kept for when the curve is opened again, and not to be refused for now.
+            const EndConditions& given = x ? given_.xEnds : given_.yEnds;
+            end = slot == kYStart || slot == kXStart ? given.start : given.end;
+            continue;
+        }
+        if (problem) {
             AfxMessageBox(tr("%1: %2")
                               .arg(endNames_[static_cast<std::size_t>(slot)], MessageText(*problem))
                               .toStdString());
@@ -192,6 +253,15 @@ bool NodeEditorDialog::ReadForm(UserSpline* spline) {
             return false;
         }
     }
+    // A rule leaves its ends no conditions of their own. A closed curve keeps the ends it shows
+    // for when it is opened again.
+    for (const Coordinate c : {kY, kX}) {
+        EndConditions& ends = c == kX ? s.xEnds : s.yEnds;
+        if (rules_[c] != nullptr && rules_[c]->currentIndex() != 0) {
+            ends = EndConditions{{}, {}, static_cast<EndRule>(rules_[c]->currentIndex())};
+        }
+    }
+    s.closed = closed;
     for (const Parameter p : kParameters) {
         s.parameters[IndexOf(p)] =
             parameters_[IndexOf(p)] != nullptr && parameters_[IndexOf(p)]->isChecked();

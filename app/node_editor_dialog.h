@@ -8,6 +8,7 @@
 #include "userspline/user_spline_plot.h"
 
 class QCheckBox;
+class QComboBox;
 class QTableView;
 
 namespace velmora {
@@ -25,6 +26,8 @@ class NodeEditorDialog : public QDialog {
 public:
     // The ends in the order the form lists them: a function's two, then a curve's x(t) ends.
     enum EndSlot { kYStart, kYEnd, kXStart, kXEnd };
+    // The coordinates whose ends a rule holds: y(x) or y(t), and a curve's x(t).
+    enum Coordinate { kY, kX };
 
     // The form shows `initial`, whose kind it keeps.
     NodeEditorDialog(const UserSpline& initial, const QString& title, QWidget* parent = nullptr);
@@ -38,6 +41,11 @@ public:
     NodeTableModel* Table() const { return table_; }
     QTableView* TableView() const { return view_; }
     EndConditionEditor* End(EndSlot slot) const { return ends_[slot]; }
+    // How a coordinate's ends are held, in the order of EndRule (a curve's offers no periodic
+    // ends: it is closed as a whole); absent for a function's x.
+    QComboBox* Rule(Coordinate c) const { return rules_[c]; }
+    // A curve's "closed curve" choice.
+    QCheckBox* ClosedBox() const { return closed_; }
     QCheckBox* ParameterBox(Parameter p) const { return parameters_[IndexOf(p)]; }
     // Pastes the clipboard's text (or `text`) at the current cell.
     void PasteClipboard();
@@ -48,14 +56,22 @@ protected:
 
 private:
     void RemoveSelectedRows();
+    // Leaves only the end fields that the rules and the closed-curve choice use open to typing.
+    void EnableEnds();
     // The spline the form describes, or false with the problem shown and its field focused.
     bool ReadForm(UserSpline* spline);
 
     SplineKind kind_;
+    // The ends the form was opened with.
+    struct GivenEnds {
+        EndConditions xEnds, yEnds;
+    } given_;
     NodeTableModel* table_;
     QTableView* view_;
     std::array<EndConditionEditor*, 4> ends_{};
     std::array<QString, 4> endNames_;
+    std::array<QComboBox*, 2> rules_{};
+    QCheckBox* closed_ = nullptr;
     std::array<QCheckBox*, kParameterCount> parameters_{};
     UserSplinePlot plot_;
 };

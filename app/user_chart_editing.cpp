@@ -18,7 +18,10 @@ namespace {
 constexpr std::array<Colour, kParameterCount> kCombColours = {0x80E080, 0xE08080, 0xE080E0};
 
 NodeOrder OrderOf(const UserSpline& s) {
-    return s.kind == SplineKind::Function ? NodeOrder::IncreasingX : NodeOrder::Any;
+    if (s.kind == SplineKind::Function) {
+        return NodeOrder::IncreasingX;
+    }
+    return s.closed ? NodeOrder::Closed : NodeOrder::Any;
 }
 
 }  // namespace
@@ -121,8 +124,8 @@ void UserChartEditing::ComputeCombs() {
         }
         const PlotCurve& c = live_.CurveOf(p);
         const std::vector<double>* T = p == Parameter::Uniform ? nullptr : &c.t;
-        CurvatureComb(CurveSpline{T, spline_.x, c.fitX.B, c.fitX.C, c.fitX.D, spline_.y, c.fitY.B,
-                                  c.fitY.C, c.fitY.D},
+        CurvatureComb(CurveSpline{T, live_.NodesX(spline_), c.fitX.B, c.fitX.C, c.fitX.D,
+                                  live_.NodesY(spline_), c.fitY.B, c.fitY.C, c.fitY.D},
                       combX_[i], combY_[i]);
     }
 }
@@ -181,6 +184,13 @@ void UserChartEditing::Set(std::size_t k, Node node) {
     GoLive();
     spline_.x[k] = node.x;
     spline_.y[k] = node.y;
+    // A periodic function's first and last values are one value: its end nodes rise and fall
+    // together.
+    const std::size_t last = spline_.y.size() - 1;
+    if (spline_.kind == SplineKind::Function && spline_.yEnds.rule == EndRule::Periodic &&
+        (k == 0 || k == last)) {
+        spline_.y[k == 0 ? last : 0] = node.y;
+    }
 }
 
 void UserChartEditing::Insert(std::size_t k, Node node) {

@@ -16,8 +16,9 @@ namespace {
 // A first derivative given at an end needs an interval there that the library does not take for
 // a point: Compute refuses the spline otherwise, and so does Update.
 bool FirstDerivativesFit(const EndConditions& ends, const std::vector<double>* X, std::size_t n) {
-    return (ends.start.kind != EndKind::FirstDerivative || FirstDerivativeFits(X, n, true)) &&
-           (ends.end.kind != EndKind::FirstDerivative || FirstDerivativeFits(X, n, false));
+    return ends.rule != EndRule::EachEnd ||
+           ((ends.start.kind != EndKind::FirstDerivative || FirstDerivativeFits(X, n, true)) &&
+            (ends.end.kind != EndKind::FirstDerivative || FirstDerivativeFits(X, n, false)));
 }
 
 // One coordinate of one parameter's curve: its fit on the nodes' parameters and its points on
@@ -36,14 +37,16 @@ bool Coordinate(const std::vector<double>* X, const std::vector<double>& values,
 }  // namespace
 
 bool LivePlot::Update(const UserSpline& spline) {
-    const int M = PointsPerInterval(spline.y.size());
+    const NodeArrays nodes = FittedNodes(spline, nodesX_, nodesY_);
+    const int M = PointsPerInterval(nodes.y.size());
     return spline.kind == SplineKind::Function ? UpdateFunction(spline, M)
-                                               : UpdateCurves(spline, M);
+                                               : UpdateCurves(spline, nodes, M);
 }
 
 bool LivePlot::UpdateFunction(const UserSpline& s, int M) {
     PlotCurve& c = function_;
-    if (!FirstDerivativesFit(s.yEnds, &s.x, s.y.size()) || !FitSpline(&s.x, s.y, s.yEnds, c.fitY)) {
+    if ((s.yEnds.rule == EndRule::Periodic && !EndsMeet(s.y)) ||
+        !FirstDerivativesFit(s.yEnds, &s.x, s.y.size()) || !FitSpline(&s.x, s.y, s.yEnds, c.fitY)) {
         return false;
     }
     ParameterGrid(s.x, M, c.x);
@@ -51,7 +54,10 @@ bool LivePlot::UpdateFunction(const UserSpline& s, int M) {
     return AllFinite(c.y);
 }
 
-bool LivePlot::UpdateCurves(const UserSpline& s, int M) {
+bool LivePlot::UpdateCurves(const UserSpline& s, const NodeArrays& nodes, int M) {
+    const std::size_t n = nodes.y.size();
+    xEnds_ = FittedEnds(s, s.xEnds);
+    yEnds_ = FittedEnds(s, s.yEnds);
     std::vector<std::function<bool()>> jobs;
     for (const Parameter p : kParameters) {
         if (!s.Shows(p)) {
@@ -59,23 +65,24 @@ bool LivePlot::UpdateCurves(const UserSpline& s, int M) {
         }
         PlotCurve& c = curves_[IndexOf(p)];
         std::vector<double>& grid = grids_[IndexOf(p)];
-        NodeParameter(p, s, c.t);
+        NodeParameter(p, nodes.x, nodes.y, c.t);
         if (!AllFinite(c.t)) {
             return false;
         }
         ParameterGrid(c.t, M, grid);
         // The uniform parameter is the library's own partition of absent nodes.
         const std::vector<double>* X = p == Parameter::Uniform ? nullptr : &c.t;
-        if (!FirstDerivativesFit(s.xEnds, X, s.y.size()) ||
-            !FirstDerivativesFit(s.yEnds, X, s.y.size())) {
+        if (!FirstDerivativesFit(xEnds_, X, n) || !FirstDerivativesFit(yEnds_, X, n)) {
             return false;
         }
-        jobs.push_back(
-            [&s, &c, &grid, X] { return Coordinate(X, s.x, s.xEnds, grid, c.fitX, c.x); });
-        jobs.push_back(
-            [&s, &c, &grid, X] { return Coordinate(X, s.y, s.yEnds, grid, c.fitY, c.y); });
+        jobs.push_back([this, &nodes, &c, &grid, X] {
+            return Coordinate(X, nodes.x, xEnds_, grid, c.fitX, c.x);
+        });
+        jobs.push_back([this, &nodes, &c, &grid, X] {
+            return Coordinate(X, nodes.y, yEnds_, grid, c.fitY, c.y);
+        });
     }
-    const std::size_t points = (s.y.size() - 1) * static_cast<std::size_t>(M) + 1;
+    const std::size_t points = (n - 1) * static_cast<std::size_t>(M) + 1;
     std::vector<char> ok(jobs.size(), 0);
     if (points < kThreadedPoints || jobs.size() < 2) {
         for (std::size_t i = 0; i < jobs.size(); ++i) {

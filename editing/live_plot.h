@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "userspline/spline_fit.h"
 #include "userspline/user_spline.h"
 #include "userspline/user_spline_plot.h"
 
@@ -15,7 +16,8 @@ namespace velmora {
 // is large enough to pay for them.
 //
 // It checks only what an edit of the nodes can break, as Compute does: every number it computes
-// must be finite, and an end given a first derivative needs an interval there. The spline must
+// must be finite, an end given a first derivative needs an interval there, and a function's
+// periodic ends need its first and last values equal. The spline must
 // otherwise be one Compute accepts (enough nodes, a function's x in order), as the edits that
 // reach it keep it.
 class LivePlot {
@@ -23,6 +25,15 @@ public:
     // Recomputes every array of `spline`. False, with the arrays in an unspecified state, where
     // Compute would refuse it; the caller then puts the nodes back and calls Update again.
     bool Update(const UserSpline& spline);
+
+    // The nodes the curves run through, as UserSplinePlot::NodesX and NodesY give them, for the
+    // spline of the last Update.
+    const std::vector<double>& NodesX(const UserSpline& s) const {
+        return Closes(s) ? nodesX_ : s.x;
+    }
+    const std::vector<double>& NodesY(const UserSpline& s) const {
+        return Closes(s) ? nodesY_ : s.y;
+    }
 
     const PlotCurve& FunctionCurve() const { return function_; }
     const PlotCurve& CurveOf(Parameter p) const { return curves_[IndexOf(p)]; }
@@ -35,11 +46,14 @@ public:
 
 private:
     bool UpdateFunction(const UserSpline& s, int M);
-    bool UpdateCurves(const UserSpline& s, int M);
+    bool UpdateCurves(const UserSpline& s, const NodeArrays& nodes, int M);
 
     PlotCurve function_;
     std::array<PlotCurve, kParameterCount> curves_;
     std::array<std::vector<double>, kParameterCount> grids_;
+    // A closed curve's nodes, and the ends each coordinate is fitted with.
+    std::vector<double> nodesX_, nodesY_;
+    EndConditions xEnds_, yEnds_;
 };
 
 }  // namespace velmora

@@ -30,15 +30,17 @@ Projection Project(Node a, Node b, Node p) {
     return Projection{along, ex * ex + ey * ey};
 }
 
-std::optional<std::size_t> CurveIndex(const NodeList& nodes, Node node) {
+std::optional<std::size_t> CurveIndex(const NodeList& nodes, Node node, bool closed) {
     const std::size_t n = nodes.Count();
     if (n < 2) {
         return n;
     }
     std::size_t best = 0;
     Projection nearest{0.0, kInfinity};
-    for (std::size_t s = 0; s + 1 < n; ++s) {
-        const Projection p = Project(nodes.At(s), nodes.At(s + 1), node);
+    // A closed polygon's last segment runs from the last node back to the first.
+    const std::size_t segments = closed ? n : n - 1;
+    for (std::size_t s = 0; s < segments; ++s) {
+        const Projection p = Project(nodes.At(s), nodes.At(s + 1 < n ? s + 1 : 0), node);
         if (p.distance < nearest.distance) {
             best = s;
             nearest = p;
@@ -46,6 +48,9 @@ std::optional<std::size_t> CurveIndex(const NodeList& nodes, Node node) {
     }
     if (!std::isfinite(nearest.distance)) {
         return std::nullopt;
+    }
+    if (closed) {
+        return best + 1;
     }
     if (best == 0 && nearest.along == 0.0) {
         return 0;
@@ -76,7 +81,7 @@ std::optional<std::size_t> FunctionIndex(const NodeList& nodes, double x) {
 }  // namespace
 
 Node PlaceNode(const NodeList& nodes, NodeOrder order, std::size_t k, Node wanted) {
-    if (order == NodeOrder::Any) {
+    if (order != NodeOrder::IncreasingX) {
         return wanted;
     }
     const Node old = nodes.At(k);
@@ -99,7 +104,10 @@ std::optional<std::size_t> InsertionIndex(const NodeList& nodes, NodeOrder order
     if (std::isnan(node.x) || std::isnan(node.y)) {
         return std::nullopt;
     }
-    return order == NodeOrder::IncreasingX ? FunctionIndex(nodes, node.x) : CurveIndex(nodes, node);
+    if (order == NodeOrder::IncreasingX) {
+        return FunctionIndex(nodes, node.x);
+    }
+    return CurveIndex(nodes, node, order == NodeOrder::Closed);
 }
 
 bool CanDelete(const NodeList& nodes, std::size_t k) {

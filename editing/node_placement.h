@@ -9,8 +9,8 @@ namespace velmora {
 
 // How the nodes of a spline must lie: a function spline's abscissas strictly increase (the
 // library refuses an unordered X, and equal ones collapse an interval); a plane curve's points
-// may lie anywhere.
-enum class NodeOrder { IncreasingX, Any };
+// may lie anywhere, and a closed curve's too, its last node joined to its first.
+enum class NodeOrder { IncreasingX, Any, Closed };
 
 // The library builds no spline from fewer nodes.
 constexpr std::size_t kLeastNodes = 2;

@@ -58,7 +58,9 @@ std::vector<double> EvalPoints(const EvalRange& range) {
 
 void WriteCoefficients(const UserSplinePlot& plot, NumberWriter& out) {
     const UserSpline& s = plot.Spline();
-    const std::size_t intervals = s.y.size() - 1;
+    const std::vector<double>& nodesX = plot.NodesX();
+    const std::vector<double>& nodesY = plot.NodesY();
+    const std::size_t intervals = nodesY.size() - 1;
     if (s.kind == SplineKind::Function) {
         const SplineFit& fit = plot.FunctionCurve().fitY;
         out.Text("# x y B C D\n");
@@ -75,10 +77,10 @@ void WriteCoefficients(const UserSplinePlot& plot, NumberWriter& out) {
         for (std::size_t k = 0; k < intervals; ++k) {
             out.Number(c.t[k]);
             out.Char(' ');
-            out.Number(s.x[k]);
+            out.Number(nodesX[k]);
             Coefficients(c.fitX, k, out);
             out.Char(' ');
-            out.Number(s.y[k]);
+            out.Number(nodesY[k]);
             Coefficients(c.fitY, k, out);
             out.Char('\n');
         }
@@ -104,8 +106,8 @@ void WriteEvaluation(const UserSplinePlot& plot, const EvalRange& range, NumberW
     std::vector<double> X(XL.size());
     CurveBlocks(plot, "t x y", out, [&](Parameter p, const PlotCurve& c) {
         const std::vector<double>* T = p == Parameter::Uniform ? nullptr : &c.t;
-        iis4r(T, s.x, c.fitX.B, c.fitX.C, c.fitX.D, XL, X);
-        iis4r(T, s.y, c.fitY.B, c.fitY.C, c.fitY.D, XL, Y);
+        iis4r(T, plot.NodesX(), c.fitX.B, c.fitX.C, c.fitX.D, XL, X);
+        iis4r(T, plot.NodesY(), c.fitY.B, c.fitY.C, c.fitY.D, XL, Y);
         for (std::size_t i = 0; i < XL.size(); ++i) {
             out.Number(XL[i]);
             out.Char(' ');

@@ -484,6 +484,26 @@ N  1 - AT LEAST TWO GRID NODES COINCIDE.
         <source>Choose at least one parameter for the curve.</source>
         <translation>Choose at least one parameter for the curve.</translation>
     </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; of &apos;closed&apos;: expected yes or no.</source>
+        <translation>Unknown value &apos;%1&apos; of &apos;closed&apos;: expected yes or no.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds both ends together: write it after &apos;ends:&apos;.</source>
+        <translation>&apos;%1&apos; holds both ends together: write it after &apos;ends:&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown end condition &apos;%1&apos;: expected natural, second derivative, first derivative, raw, not-a-knot or periodic.</source>
+        <translation>Unknown end condition &apos;%1&apos;: expected natural, second derivative, first derivative, raw, not-a-knot or periodic.</translation>
+    </message>
+    <message>
+        <source>A curve is closed as a whole: write &apos;# closed: yes&apos; rather than periodic ends.</source>
+        <translation>A curve is closed as a whole: write &apos;# closed: yes&apos; rather than periodic ends.</translation>
+    </message>
+    <message>
+        <source>A curve is closed as a whole: choose a closed curve rather than periodic ends of x(t) or y(t).</source>
+        <translation>A curve is closed as a whole: choose a closed curve rather than periodic ends of x(t) or y(t).</translation>
+    </message>
 </context>
 <context>
     <name>UserSplineCommands</name>
@@ -688,6 +708,42 @@ N  1 - AT LEAST TWO GRID NODES COINCIDE.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>C&amp;losed curve</source>
+        <translation>C&amp;losed curve</translation>
+    </message>
+    <message>
+        <source>The curve returns smoothly to its first node after its last: x(t) and y(t) are periodic, and the ends below are not used</source>
+        <translation>The curve returns smoothly to its first node after its last: x(t) and y(t) are periodic, and the ends below are not used</translation>
+    </message>
+    <message>
+        <source>Each end its own</source>
+        <translation>Each end its own</translation>
+    </message>
+    <message>
+        <source>Not-a-knot</source>
+        <translation>Not-a-knot</translation>
+    </message>
+    <message>
+        <source>Periodic</source>
+        <translation>Periodic</translation>
+    </message>
+    <message>
+        <source>Each end its own: the conditions below. Not-a-knot: the first two and the last two intervals each carry one cubic. Periodic: value, slope and curvature at the last node continue those at the first, whose values must be equal.</source>
+        <translation>Each end its own: the conditions below. Not-a-knot: the first two and the last two intervals each carry one cubic. Periodic: value, slope and curvature at the last node continue those at the first, whose values must be equal.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Ends</translation>
+    </message>
+    <message>
+        <source>x(t) ends</source>
+        <translation>x(t) ends</translation>
+    </message>
+    <message>
+        <source>y(t) ends</source>
+        <translation>y(t) ends</translation>
     </message>
 </context>
 <context>

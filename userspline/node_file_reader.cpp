@@ -59,7 +59,20 @@ std::vector<Word> Words(std::string_view line, std::size_t from) {
 }
 
 // The keys a comment line can set; any other comment is only a comment.
-enum class Key { Kind, Parameters, Start, End, XStart, XEnd, YStart, YEnd };
+enum class Key {
+    Kind,
+    Parameters,
+    Closed,
+    Start,
+    End,
+    Ends,
+    XStart,
+    XEnd,
+    XEnds,
+    YStart,
+    YEnd,
+    YEnds
+};
 
 struct KeyName {
     const char* name;
@@ -68,9 +81,11 @@ struct KeyName {
 
 constexpr KeyName kKeys[] = {
     {"kind", Key::Kind},      {"parameters", Key::Parameters},
-    {"start", Key::Start},    {"end", Key::End},
+    {"closed", Key::Closed},  {"start", Key::Start},
+    {"end", Key::End},        {"ends", Key::Ends},
     {"x start", Key::XStart}, {"x end", Key::XEnd},
-    {"y start", Key::YStart}, {"y end", Key::YEnd},
+    {"x ends", Key::XEnds},   {"y start", Key::YStart},
+    {"y end", Key::YEnd},     {"y ends", Key::YEnds},
 };
 
 struct ParameterName {
@@ -84,10 +99,12 @@ constexpr ParameterName kParameterNames[] = {
     {"centripetal", Parameter::Centripetal},
 };
 
-// An end condition read from a line, applied once the kind of the file is known.
+// An end condition read from a line, applied once the kind of the file is known: one end's
+// condition, or for an "ends" key both ends' (under EachEnd) or the rule that holds them.
 struct EndSetting {
     Key key;
     EndCondition condition;
+    EndRule rule;
     std::size_t line;
     std::size_t column;
     std::string keyText;
@@ -105,7 +122,8 @@ private:
     }
     Error Line();
     Error Comment(std::size_t hash);
-    Error EndValue(const std::vector<Word>& words, EndCondition* condition) const;
+    Error EndValue(const std::vector<Word>& words, bool bothEnds, EndCondition* condition,
+                   EndRule* rule) const;
     Error ReadNumber(const Word& word, double* value) const;
     Error Row();
     Error Resolve(UserSpline* out);
@@ -120,6 +138,8 @@ private:
     std::vector<EndSetting> ends_;
     std::size_t parametersLine_ = 0;
     std::size_t parametersColumn_ = 0;
+    std::size_t closedLine_ = 0;
+    std::size_t closedColumn_ = 0;
 };
 
 Error Parser::Run(UserSpline* out) {
@@ -302,13 +322,31 @@ Error Parser::Comment(std::size_t hash) {
             parametersColumn_ = ColumnOf(line_, hash);
             return std::nullopt;
         }
+        case Key::Closed: {
+            const std::string closed = words.size() == 1 ? Lower(words[0].text) : std::string();
+            if (closed != "yes" && closed != "no") {
+                return FailAt(valueAt,
+                              Message::Ours(QT_TRANSLATE_NOOP(
+                                                "UserSpline",
+                                                "Unknown value '%1' of 'closed': expected yes or "
+                                                "no."),
+                                            {QuotedText(line_.substr(valueAt))}));
+            }
+            spline_.closed = closed == "yes";
+            closedLine_ = lineNo_;
+            closedColumn_ = ColumnOf(line_, hash);
+            return std::nullopt;
+        }
         default: {
+            const bool bothEnds =
+                key->key == Key::Ends || key->key == Key::XEnds || key->key == Key::YEnds;
             EndCondition condition;
-            if (Error e = EndValue(words, &condition)) {
+            EndRule rule = EndRule::EachEnd;
+            if (Error e = EndValue(words, bothEnds, &condition, &rule)) {
                 return e;
             }
             ends_.push_back(
-                EndSetting{key->key, condition, lineNo_, ColumnOf(line_, hash), keyText});
+                EndSetting{key->key, condition, rule, lineNo_, ColumnOf(line_, hash), keyText});
             return std::nullopt;
         }
     }
@@ -321,15 +359,25 @@ Error Parser::ReadNumber(const Word& word, double* value) const {
     return std::nullopt;
 }
 
-// natural | second derivative V | first derivative V | raw P Q
-Error Parser::EndValue(const std::vector<Word>& words, EndCondition* condition) const {
+// natural | second derivative V | first derivative V | raw P Q, and for both ends also
+// not-a-knot | periodic.
+Error Parser::EndValue(const std::vector<Word>& words, bool bothEnds, EndCondition* condition,
+                       EndRule* rule) const {
     const std::size_t valueAt = words.empty() ? line_.size() : words.front().offset;
     const std::string first = words.empty() ? std::string() : Lower(words[0].text);
     const std::string second = words.size() > 1 ? Lower(words[1].text) : std::string();
     std::size_t numbers = 0;
     std::size_t next = 1;
     std::string name = first;
-    if (first == "natural") {
+    if (first == "not-a-knot" || first == "periodic") {
+        if (!bothEnds) {
+            return FailAt(valueAt, Message::Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                                                   "'%1' holds both ends together: "
+                                                                   "write it after 'ends:'."),
+                                                 {first}));
+        }
+        *rule = first == "periodic" ? EndRule::Periodic : EndRule::NotAKnot;
+    } else if (first == "natural") {
         condition->kind = EndKind::Natural;
     } else if ((first == "second" || first == "first") && second == "derivative") {
         condition->kind = first == "second" ? EndKind::SecondDerivative : EndKind::FirstDerivative;
@@ -342,11 +390,18 @@ Error Parser::EndValue(const std::vector<Word>& words, EndCondition* condition) 
         numbers = 2;
     } else {
         return FailAt(valueAt,
-                      Message::Ours(QT_TRANSLATE_NOOP("UserSpline",
-                                                      "Unknown end condition '%1': expected "
-                                                      "natural, second derivative, first "
-                                                      "derivative or raw."),
-                                    {QuotedText(line_.substr(valueAt))}));
+                      bothEnds ? Message::Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                                                 "Unknown end condition '%1': "
+                                                                 "expected natural, second "
+                                                                 "derivative, first derivative, "
+                                                                 "raw, not-a-knot or periodic."),
+                                               {QuotedText(line_.substr(valueAt))})
+                               : Message::Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                                                 "Unknown end condition '%1': "
+                                                                 "expected natural, second "
+                                                                 "derivative, first derivative "
+                                                                 "or raw."),
+                                               {QuotedText(line_.substr(valueAt))}));
     }
     if (words.size() < next + numbers) {
         return FailAt(
@@ -377,7 +432,9 @@ Error Parser::EndValue(const std::vector<Word>& words, EndCondition* condition) 
 }
 
 // The ends apply in the order of their lines, once the kind is known: a function's keys are
-// start and end (y start and y end name the same), a curve's start and end set both coordinates.
+// start, end and ends (y start, y end and y ends name the same), a curve's start, end and ends set
+// both coordinates. A line for one end gives its coordinate ends of their own, the other end
+// natural unless a line sets it; a rule holds both ends, with no conditions of their own.
 Error Parser::Resolve(UserSpline* out) {
     const bool curve = spline_.kind == SplineKind::Curve;
     const auto curveOnly = [&](std::size_t line, std::size_t column, const std::string& key) {
@@ -392,19 +449,42 @@ Error Parser::Resolve(UserSpline* out) {
     if (!curve && parametersLine_ != 0) {
         return curveOnly(parametersLine_, parametersColumn_, "parameters");
     }
+    if (!curve && closedLine_ != 0) {
+        return curveOnly(closedLine_, closedColumn_, "closed");
+    }
     for (const EndSetting& e : ends_) {
+        const bool both = e.key == Key::Ends || e.key == Key::XEnds || e.key == Key::YEnds;
         const bool atStart = e.key == Key::Start || e.key == Key::XStart || e.key == Key::YStart;
-        const bool setsX = e.key == Key::XStart || e.key == Key::XEnd ||
-                           (curve && (e.key == Key::Start || e.key == Key::End));
-        const bool setsY = e.key != Key::XStart && e.key != Key::XEnd;
+        const bool onlyX = e.key == Key::XStart || e.key == Key::XEnd || e.key == Key::XEnds;
+        const bool onlyY = e.key == Key::YStart || e.key == Key::YEnd || e.key == Key::YEnds;
+        const bool setsX = onlyX || (curve && !onlyY);
+        const bool setsY = !onlyX;
         if (setsX && !curve) {
             return curveOnly(e.line, e.column, e.keyText);
         }
-        if (setsX) {
-            (atStart ? spline_.xEnds.start : spline_.xEnds.end) = e.condition;
+        if (curve && e.rule == EndRule::Periodic) {
+            return NodeFileError{
+                file_, e.line, e.column,
+                Message::Ours(QT_TRANSLATE_NOOP("UserSpline",
+                                                "A curve is closed as a whole: write "
+                                                "'# closed: yes' rather than periodic ends."))};
         }
-        if (setsY) {
-            (atStart ? spline_.yEnds.start : spline_.yEnds.end) = e.condition;
+        for (EndConditions* ends :
+             {setsX ? &spline_.xEnds : nullptr, setsY ? &spline_.yEnds : nullptr}) {
+            if (ends == nullptr) {
+                continue;
+            }
+            if (both) {
+                *ends = EndConditions{e.condition, e.condition, e.rule};
+                if (e.rule != EndRule::EachEnd) {
+                    *ends = EndConditions{{}, {}, e.rule};
+                }
+                continue;
+            }
+            if (ends->rule != EndRule::EachEnd) {
+                *ends = EndConditions{};
+            }
+            (atStart ? ends->start : ends->end) = e.condition;
         }
     }
     *out = std::move(spline_);

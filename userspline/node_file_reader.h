@@ -19,6 +19,9 @@ namespace velmora {
 //   # end: raw 1 0               first derivative V, or raw E0 E1 (raw E2 E3 at the end);
 //   # x start: natural           for a curve start and end hold both x(t) and y(t), x start,
 //   # y end: second derivative 0 x end, y start and y end one of them
+//   # ends: not-a-knot           both ends at once: an end condition, not-a-knot or periodic (a
+//                                function's only); x ends and y ends for one coordinate of a curve
+//   # closed: yes                a curve that returns to its first node (yes or no)
 //   0,0                          one node a line, x and y separated by a comma or a tab
 //
 // Other comment lines and blank lines are skipped; numbers are read with std::from_chars.

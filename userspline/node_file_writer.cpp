@@ -19,6 +19,23 @@ void AppendEnd(std::string& out, const char* key, const EndCondition& condition)
     out += '\n';
 }
 
+// The lines of one coordinate's ends: "# <prefix>start:" and "# <prefix>end:" for ends of their
+// own, else "# <prefix>ends:" and the rule.
+void AppendEnds(std::string& out, const std::string& prefix, const EndConditions& ends) {
+    switch (ends.rule) {
+        case EndRule::EachEnd:
+            AppendEnd(out, (prefix + "start").c_str(), ends.start);
+            AppendEnd(out, (prefix + "end").c_str(), ends.end);
+            return;
+        case EndRule::NotAKnot:
+            out += "# " + prefix + "ends: not-a-knot\n";
+            return;
+        case EndRule::Periodic:
+            out += "# " + prefix + "ends: periodic\n";
+            return;
+    }
+}
+
 }  // namespace
 
 std::string EndConditionText(const EndCondition& condition) {
@@ -50,8 +67,7 @@ std::string NodeFileText(const UserSpline& spline) {
     out += "x,y\n";
     if (spline.kind == SplineKind::Function) {
         out += "# kind: function\n";
-        AppendEnd(out, "start", spline.yEnds.start);
-        AppendEnd(out, "end", spline.yEnds.end);
+        AppendEnds(out, "", spline.yEnds);
     } else {
         out += "# kind: curve\n# parameters:";
         bool first = true;
@@ -63,10 +79,11 @@ std::string NodeFileText(const UserSpline& spline) {
             }
         }
         out += '\n';
-        AppendEnd(out, "x start", spline.xEnds.start);
-        AppendEnd(out, "x end", spline.xEnds.end);
-        AppendEnd(out, "y start", spline.yEnds.start);
-        AppendEnd(out, "y end", spline.yEnds.end);
+        if (spline.closed) {
+            out += "# closed: yes\n";
+        }
+        AppendEnds(out, "x ", spline.xEnds);
+        AppendEnds(out, "y ", spline.yEnds);
     }
     const std::size_t n = spline.x.size() < spline.y.size() ? spline.x.size() : spline.y.size();
     for (std::size_t k = 0; k < n; ++k) {

@@ -25,9 +25,18 @@ struct EndCondition {
     bool operator==(const EndCondition&) const = default;
 };
 
+// How the two ends of a spline are held together:
+// - EachEnd: each by a condition of its own (start and end below);
+// - NotAKnot: the first two and the last two intervals each carry one cubic;
+// - Periodic: value, slope and curvature at the last node continue those at the first, which
+//   needs the first and last values equal (a function's only: a curve is closed as a whole).
+enum class EndRule { EachEnd, NotAKnot, Periodic };
+
 struct EndConditions {
+    // The ends' own conditions; used with EachEnd only.
     EndCondition start;
     EndCondition end;
+    EndRule rule = EndRule::EachEnd;
 
     bool operator==(const EndConditions&) const = default;
 };
@@ -55,6 +64,9 @@ struct UserSpline {
     EndConditions yEnds;
     // The ends of x(t); a curve's only.
     EndConditions xEnds;
+    // Whether a curve returns to its first node after its last, smoothly: both coordinates are
+    // then periodic, and the ends above are not used. A curve's only.
+    bool closed = false;
     // The parameters a curve is drawn with, one curve each, shown together.
     std::array<bool, kParameterCount> parameters = {true, true, false};
 

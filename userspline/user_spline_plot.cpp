@@ -9,6 +9,7 @@
 #include "spline/spline.h"
 #include "userspline/end_numbers.h"
 #include "userspline/parameter_grid.h"
+#include "userspline/spline_fit.h"
 
 namespace velmora {
 
@@ -19,6 +20,7 @@ constexpr int kBuildRoutine = 3;
 constexpr int kEvalRoutine = 4;
 constexpr int kTooFewNodes = 65;
 constexpr int kUnorderedNodes = 66;
+constexpr int kEndsApart = 67;
 
 Message NotFinite(const char* which) {
     return Message::Ours(
@@ -50,18 +52,36 @@ std::optional<Message> CheckNodes(const UserSpline& s) {
     if (n < 2) {
         return Message::Library(LibraryErrorText(kTooFewNodes, kBuildRoutine));
     }
+    if (s.kind == SplineKind::Curve &&
+        (s.xEnds.rule == EndRule::Periodic || s.yEnds.rule == EndRule::Periodic)) {
+        return Message::Ours(QT_TRANSLATE_NOOP(
+            "UserSpline",
+            "A curve is closed as a whole: choose a closed curve rather than periodic ends "
+            "of x(t) or y(t)."));
+    }
     return std::nullopt;
 }
 
 // A function's abscissas in the order the library requires, with the message the library would
 // give: iis3r checks the steps of three or more nodes, and iis4r, which draws the curve, also
-// those of two.
-std::optional<Message> CheckOrder(const std::vector<double>& X) {
+// those of two; the routines of the other rules check them all.
+std::optional<Message> CheckOrder(const std::vector<double>& X, const EndConditions& ends) {
     for (std::size_t k = 0; k + 1 < X.size(); ++k) {
         if (!(X[k + 1] - X[k] >= 0)) {
-            const int routine = X.size() >= 3 ? kBuildRoutine : kEvalRoutine;
+            int routine = BuildRoutine(ends);
+            if (ends.rule == EndRule::EachEnd && X.size() < 3) {
+                routine = kEvalRoutine;
+            }
             return Message::Library(LibraryErrorText(kUnorderedNodes, routine));
         }
+    }
+    return std::nullopt;
+}
+
+// Periodic ends need the first and last values equal, as the library checks them.
+std::optional<Message> CheckEndsMeet(const EndConditions& ends, const std::vector<double>& Y) {
+    if (ends.rule == EndRule::Periodic && !EndsMeet(Y)) {
+        return Message::Library(LibraryErrorText(kEndsApart, BuildRoutine(ends)));
     }
     return std::nullopt;
 }
@@ -69,6 +89,9 @@ std::optional<Message> CheckOrder(const std::vector<double>& X) {
 std::optional<Message> CheckFirstDerivatives(const EndConditions& ends,
                                              const std::vector<double>* X, std::size_t n,
                                              const char* which) {
+    if (ends.rule != EndRule::EachEnd) {
+        return std::nullopt;
+    }
     if (ends.start.kind == EndKind::FirstDerivative && !FirstDerivativeFits(X, n, true)) {
         return Message::Ours(
             QT_TRANSLATE_NOOP("UserSpline",
@@ -99,12 +122,20 @@ std::optional<Message> UserSplinePlot::Compute(UserSpline&& spline, Points point
     UserSplinePlot next;
     next.spline_ = std::move(spline);
     const UserSpline& s = next.spline_;
-    const std::size_t n = s.y.size();
+    next.closes_ = Closes(s);
+    const NodeArrays nodes = FittedNodes(s, next.nodesX_, next.nodesY_);
+    const std::size_t n = nodes.y.size();
     const int M = points == Points::Drawn ? velmora::PointsPerInterval(n) : 0;
     next.pointsPerInterval_ = M;
+    // The drawn points are the nodes themselves at one point an interval, unless the plot made
+    // the nodes: those of a closed curve are evaluated like any grid, to be drawn from its curve.
+    const bool evaluate = M > 1 || (M == 1 && next.closes_);
 
     if (s.kind == SplineKind::Function) {
-        if (std::optional<Message> bad = CheckOrder(s.x)) {
+        if (std::optional<Message> bad = CheckOrder(s.x, s.yEnds)) {
+            return bad;
+        }
+        if (std::optional<Message> bad = CheckEndsMeet(s.yEnds, s.y)) {
             return bad;
         }
         if (std::optional<Message> bad = CheckFirstDerivatives(s.yEnds, &s.x, n, "y(x)")) {
@@ -114,7 +145,7 @@ std::optional<Message> UserSplinePlot::Compute(UserSpline&& spline, Points point
         if (!FitSpline(&s.x, s.y, s.yEnds, c.fitY)) {
             return NotFinite("y(x)");
         }
-        if (M > 1) {
+        if (evaluate) {
             ParameterGrid(s.x, M, c.x);
             iis4r(&s.x, s.y, c.fitY.B, c.fitY.C, c.fitY.D, c.x, c.y);
         }
@@ -122,6 +153,8 @@ std::optional<Message> UserSplinePlot::Compute(UserSpline&& spline, Points point
             return NotFinite("y(x)");
         }
     } else {
+        const EndConditions xEnds = FittedEnds(s, s.xEnds);
+        const EndConditions yEnds = FittedEnds(s, s.yEnds);
         bool any = false;
         std::vector<double> grid;
         for (const Parameter p : kParameters) {
@@ -130,7 +163,7 @@ std::optional<Message> UserSplinePlot::Compute(UserSpline&& spline, Points point
             }
             any = true;
             PlotCurve& c = next.curves_[IndexOf(p)];
-            NodeParameter(p, s, c.t);
+            NodeParameter(p, nodes.x, nodes.y, c.t);
             if (!AllFinite(c.t)) {
                 return Message::Ours(
                     QT_TRANSLATE_NOOP("UserSpline",
@@ -140,22 +173,22 @@ std::optional<Message> UserSplinePlot::Compute(UserSpline&& spline, Points point
             // The uniform parameter is the library's own partition of absent nodes, as the tasks
             // give it.
             const std::vector<double>* X = p == Parameter::Uniform ? nullptr : &c.t;
-            if (std::optional<Message> bad = CheckFirstDerivatives(s.xEnds, X, n, "x(t)")) {
+            if (std::optional<Message> bad = CheckFirstDerivatives(xEnds, X, n, "x(t)")) {
                 return bad;
             }
-            if (std::optional<Message> bad = CheckFirstDerivatives(s.yEnds, X, n, "y(t)")) {
+            if (std::optional<Message> bad = CheckFirstDerivatives(yEnds, X, n, "y(t)")) {
                 return bad;
             }
-            if (!FitSpline(X, s.x, s.xEnds, c.fitX)) {
+            if (!FitSpline(X, nodes.x, xEnds, c.fitX)) {
                 return NotFinite("x(t)");
             }
-            if (!FitSpline(X, s.y, s.yEnds, c.fitY)) {
+            if (!FitSpline(X, nodes.y, yEnds, c.fitY)) {
                 return NotFinite("y(t)");
             }
-            if (M > 1) {
+            if (evaluate) {
                 ParameterGrid(c.t, M, grid);
-                iis4r(X, s.x, c.fitX.B, c.fitX.C, c.fitX.D, grid, c.x);
-                iis4r(X, s.y, c.fitY.B, c.fitY.C, c.fitY.D, grid, c.y);
+                iis4r(X, nodes.x, c.fitX.B, c.fitX.C, c.fitX.D, grid, c.x);
+                iis4r(X, nodes.y, c.fitY.B, c.fitY.C, c.fitY.D, grid, c.y);
             }
             if (!AllFinite(c.x) || !AllFinite(c.y)) {
                 return NotFinite(AllFinite(c.x) ? "y(t)" : "x(t)");

@@ -18,7 +18,8 @@ struct PlotCurve {
     SplineFit fitX;  // x(t); a curve's only
     SplineFit fitY;  // y(x) or y(t)
     // The points drawn: the spline on its grid; empty with one point an interval, where the
-    // points drawn are the nodes themselves (UserSplinePlot::DrawnX, DrawnY).
+    // points drawn are the nodes themselves (UserSplinePlot::DrawnX, DrawnY), but for a closed
+    // curve.
     std::vector<double> x, y;
 };
 
@@ -43,23 +44,28 @@ public:
     bool Computed() const { return computed_; }
     const PlotCurve& FunctionCurve() const { return function_; }
     const PlotCurve& CurveOf(Parameter p) const { return curves_[IndexOf(p)]; }
+    // The nodes the splines run through: the spline's own, and for a closed curve its first node
+    // again at the end (see Closes).
+    const std::vector<double>& NodesX() const { return closes_ ? nodesX_ : spline_.x; }
+    const std::vector<double>& NodesY() const { return closes_ ? nodesY_ : spline_.y; }
     // Points per interval of the drawn curves.
     int PointsPerInterval() const { return pointsPerInterval_; }
-    // The points a curve is drawn through: its grid's, or with one point an interval the nodes,
-    // which is what the spline gives there (the library returns a node's own value at an inner
-    // node, and its last polynomial's end, the last node up to rounding, at the last).
+    // The points a curve is drawn through: its grid's, or with one point an interval the
+    // spline's own nodes, which is what the spline gives there (the library returns a node's own
+    // value at an inner node, and its last polynomial's end, the last node up to rounding, at the
+    // last). A closed curve's are always its grid's.
     const std::vector<double>& DrawnX(const PlotCurve& c) const {
-        return pointsPerInterval_ == 1 ? spline_.x : c.x;
+        return pointsPerInterval_ == 1 && !closes_ ? spline_.x : c.x;
     }
     const std::vector<double>& DrawnY(const PlotCurve& c) const {
-        return pointsPerInterval_ == 1 ? spline_.y : c.y;
+        return pointsPerInterval_ == 1 && !closes_ ? spline_.y : c.y;
     }
 
 private:
-    void SwapWith(UserSplinePlot& other);
-
     UserSpline spline_;
     bool computed_ = false;
+    bool closes_ = false;
+    std::vector<double> nodesX_, nodesY_;
     int pointsPerInterval_ = 0;
     PlotCurve function_;
     std::array<PlotCurve, kParameterCount> curves_;

@@ -74,6 +74,7 @@ private slots:
     void nodeFileOpensAsAUserChartInFront();
     void badInputGivesItsMessageAndNoChart();
     void editorMapsEachEndChoiceOntoTheSplinesDerivatives();
+    void editorOffersNotAKnotPeriodicAndAClosedCurve();
     void editorKeepsTheTableAsTypedWhenTheLibraryRefuses();
     void editorPastesSpreadsheetRowsAndCurveParameters();
     void editNodesRecomputesTheSameWindow();
@@ -271,6 +272,79 @@ void UserSplineCommandsTest::editorMapsEachEndChoiceOntoTheSplinesDerivatives() 
     const UserSpline& raw = commands->ActiveUserChart()->Spline();
     QCOMPARE(raw.yEnds.start, (EndCondition{EndKind::Raw, 1, 0}));
     QCOMPARE(raw.yEnds.end, (EndCondition{EndKind::Raw, 0.5, 3}));
+}
+
+// A rule holds both ends, and the fields of the ends it replaces are neither open nor read; a
+// closed curve holds every end.
+void UserSplineCommandsTest::editorOffersNotAKnotPeriodicAndAClosedCurve() {
+    bool accepted = false;
+    bool endsOpen = true;
+    commands->runEditor = [&](NodeEditorDialog& editor) {
+        editor.PasteText(QStringLiteral("0\t1\n1\t3\n2.5\t-1\n4\t1\n"));
+        Choose(editor.End(NodeEditorDialog::kYStart), EndKind::FirstDerivative, "not read");
+        editor.Rule(NodeEditorDialog::kY)->setCurrentIndex(static_cast<int>(EndRule::Periodic));
+        endsOpen = editor.End(NodeEditorDialog::kYStart)->isEnabled();
+        editor.accept();
+        accepted = editor.result() == QDialog::Accepted;
+        return accepted;
+    };
+    commands->actNewFunction->trigger();
+    QVERIFY2(messages->Texts().empty(),
+             messages->Texts().empty() ? "" : messages->Texts()[0].c_str());
+    QVERIFY(accepted && !endsOpen);
+    const UserSpline& periodic = commands->ActiveUserChart()->Spline();
+    QCOMPARE(periodic.yEnds, (EndConditions{{}, {}, EndRule::Periodic}));
+    const EndDerivatives d =
+        EndsOf(&periodic.x, 4, commands->ActiveUserChart()->Plot().FunctionCurve().fitY);
+    QVERIFY(std::fabs(d.firstAtEnd - d.firstAtStart) < 1e-12);
+    QVERIFY(std::fabs(d.secondAtEnd - d.secondAtStart) < 1e-12);
+
+    // Periodic ends apart are refused in the library's words.
+    commands->runEditor = [&](NodeEditorDialog& editor) {
+        editor.PasteText(QStringLiteral("0\t1\n1\t3\n2\t2\n"));
+        editor.Rule(NodeEditorDialog::kY)->setCurrentIndex(static_cast<int>(EndRule::Periodic));
+        editor.accept();
+        accepted = editor.result() == QDialog::Accepted;
+        return accepted;
+    };
+    commands->actNewFunction->trigger();
+    QVERIFY(!accepted);
+    QCOMPARE(messages->Texts(), std::vector<std::string>{LibraryErrorText(67, 24)});
+    messages->Clear();
+
+    // A curve offers not-a-knot but no periodic ends: it is closed as a whole.
+    int curveRules = 0;
+    commands->runEditor = [&](NodeEditorDialog& editor) {
+        editor.PasteText(QStringLiteral("0,0\n2,0\n3,2\n1,3\n"));
+        curveRules = editor.Rule(NodeEditorDialog::kX)->count();
+        editor.Rule(NodeEditorDialog::kX)->setCurrentIndex(static_cast<int>(EndRule::NotAKnot));
+        editor.ClosedBox()->setChecked(true);
+        endsOpen = editor.End(NodeEditorDialog::kYEnd)->isEnabled() ||
+                   editor.Rule(NodeEditorDialog::kY)->isEnabled();
+        editor.accept();
+        return editor.result() == QDialog::Accepted;
+    };
+    commands->actNewCurve->trigger();
+    QVERIFY(messages->Texts().empty());
+    QCOMPARE(curveRules, 2);
+    QVERIFY(!endsOpen);
+    UserChart* ring = commands->ActiveUserChart();
+    QVERIFY(ring->Spline().closed);
+    QCOMPARE(ring->Spline().xEnds.rule, EndRule::NotAKnot);
+    QCOMPARE(ring->Plot().NodesX(), (std::vector<double>{0, 2, 3, 1, 0}));
+    const std::vector<double>& drawn = ring->Plot().CurveOf(Parameter::Chord).x;
+    QVERIFY(!drawn.empty() && std::fabs(drawn.back()) < 1e-12);
+
+    // Edit Nodes opens the form as the chart holds it.
+    bool shownClosed = false;
+    commands->runEditor = [&](NodeEditorDialog& editor) {
+        shownClosed = editor.ClosedBox()->isChecked() &&
+                      editor.Rule(NodeEditorDialog::kX)->currentIndex() ==
+                          static_cast<int>(EndRule::NotAKnot);
+        return false;
+    };
+    commands->actEditNodes->trigger();
+    QVERIFY(shownClosed);
 }
 
 void UserSplineCommandsTest::editorKeepsTheTableAsTypedWhenTheLibraryRefuses() {

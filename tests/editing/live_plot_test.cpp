@@ -1,7 +1,8 @@
 // The arrays recomputed at every move of a drag are those UserSplinePlot::Compute gives for the
 // same spline, bit for bit: function splines under each kind of end, curves under every set of
 // parameters, small ones computed in turn and large ones on threads, each updated again after a
-// node moved (the vectors reused); a result that is not finite is refused.
+// node moved (the vectors reused), under not-a-knot and periodic ends and closed; a result that is
+// not finite is refused, and so are periodic ends apart.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -55,6 +56,8 @@ void ExpectSame(const LivePlot& live, const UserSpline& s) {
         EXPECT_TRUE(SameCurve(live.FunctionCurve(), plot.FunctionCurve()));
         return;
     }
+    EXPECT_TRUE(SameBits(live.NodesX(s), plot.NodesX()));
+    EXPECT_TRUE(SameBits(live.NodesY(s), plot.NodesY()));
     for (const Parameter p : kParameters) {
         if (s.Shows(p)) {
             EXPECT_TRUE(SameCurve(live.CurveOf(p), plot.CurveOf(p))) << IndexOf(p);
@@ -73,6 +76,13 @@ TEST(LivePlot, FunctionsAsComputeGivesThem) {
             SCOPED_TRACE(n);
             UserSpline s = RandomSpline(rng, SplineKind::Function, n);
             s.yEnds = {e, e};
+            // Not-a-knot and periodic ends beside each kind of end of their own.
+            if (e.kind == EndKind::SecondDerivative) {
+                s.yEnds = {{}, {}, EndRule::NotAKnot};
+            } else if (e.kind == EndKind::Raw && n > 2) {
+                s.yEnds = {{}, {}, EndRule::Periodic};
+                s.y.back() = s.y.front();
+            }
             LivePlot live;
             ASSERT_TRUE(live.Update(s));
             ExpectSame(live, s);
@@ -102,13 +112,18 @@ TEST(LivePlot, CurvesUnderEveryParameterSetAsComputeGivesThem) {
             s.parameters = shown;
             s.xEnds = {{EndKind::FirstDerivative, 1, 0}, {EndKind::Natural, 0, 0}};
             s.yEnds = {{EndKind::SecondDerivative, -1, 0}, {EndKind::FirstDerivative, 2, 0}};
-            LivePlot live;
-            ASSERT_TRUE(live.Update(s));
-            ExpectSame(live, s);
-            s.x[1] -= 0.5;
-            s.y[n - 2] += 0.5;
-            ASSERT_TRUE(live.Update(s));
-            ExpectSame(live, s);
+            // The same curve open, with not-a-knot ends of y(t), and closed.
+            for (const bool closed : {false, false, true}) {
+                LivePlot live;
+                ASSERT_TRUE(live.Update(s));
+                ExpectSame(live, s);
+                s.x[1] -= 0.5;
+                s.y[n - 2] += 0.5;
+                ASSERT_TRUE(live.Update(s));
+                ExpectSame(live, s);
+                s.yEnds = {{}, {}, EndRule::NotAKnot};
+                s.closed = closed;
+            }
         }
     }
 }
@@ -134,6 +149,11 @@ TEST(LivePlot, RefusesWhatIsNotFinite) {
     UserSplinePlot plot;
     EXPECT_TRUE(plot.Compute(c));
     EXPECT_FALSE(live.Update(c));
+    // A periodic function whose end values a move has parted.
+    f.y = {0, 1, 0.5};
+    f.yEnds.rule = EndRule::Periodic;
+    EXPECT_TRUE(plot.Compute(f));
+    EXPECT_FALSE(live.Update(f));
 }
 
 }  // namespace

@@ -106,6 +106,28 @@ TEST(InsertionIndex, CurveNodesIntoTheNearestSegment) {
     }
 }
 
+// A closed curve's polygon has a side from the last node back to the first: a node nearest to it
+// goes last, and none goes beyond an end.
+TEST(InsertionIndex, ClosedCurveNodesIntoTheClosingSideToo) {
+    struct Row {
+        const char* name;
+        Node at;
+        std::optional<std::size_t> expected;
+    };
+    const Row rows[] = {
+        {"near_the_first_segment", {2, 0.5}, 1},
+        {"near_the_last_open_segment", {2, 3.2}, 3},
+        {"beside_the_closing_side", {-1, 0.2}, 4},
+        {"inside_near_the_closing_side", {1, 2.5}, 4},
+        {"not_a_number_refused", {1, kNaN}, std::nullopt},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Nodes n({0, 4, 4, 0}, {0, 0, 4, 4});
+        EXPECT_EQ(InsertionIndex(n.list, NodeOrder::Closed, r.at), r.expected);
+    }
+}
+
 TEST(CanDelete, NeverBelowTheLibrarysLeast) {
     Nodes two({0, 1}, {0, 0});
     EXPECT_FALSE(CanDelete(two.list, 0));

@@ -72,6 +72,39 @@ TEST(NodeFileReader, CommentLinesCarryKindParametersAndEnds) {
     EXPECT_EQ(s.yEnds.end, (EndCondition{EndKind::Natural, 0, 0}));
 }
 
+// "ends" sets both ends at once, a rule or a condition; a line for one end afterwards gives its
+// coordinate ends of their own again; a curve may be closed.
+TEST(NodeFileReader, EndsLinesSetBothEndsOrTheirRule) {
+    struct Case {
+        const char* text;
+        SplineKind kind;
+        bool closed;
+        EndConditions x, y;
+    };
+    const EndCondition first{EndKind::FirstDerivative, 2, 0};
+    const EndConditions notAKnot{{}, {}, EndRule::NotAKnot};
+    const Case cases[] = {
+        {"# ends: not-a-knot\n0,0\n", SplineKind::Function, false, {}, notAKnot},
+        {"# Y Ends: Periodic\n0,0\n", SplineKind::Function, false, {}, {{}, {}, EndRule::Periodic}},
+        {"# ends: first derivative 2\n0,0\n", SplineKind::Function, false, {}, {first, first}},
+        {"# ends: periodic\n# end: first derivative 2\n0,0\n", SplineKind::Function, false, {},
+         {{}, first}},
+        {"# kind: curve\n# closed: yes\n# ends: not-a-knot\n# x start: first derivative 2\n",
+         SplineKind::Curve, true, {first, {}}, notAKnot},
+        {"# kind: curve\n# closed: yes\n# Closed: NO\n# x ends: not-a-knot\n", SplineKind::Curve,
+         false, notAKnot, {}},
+    };
+    for (const Case& c : cases) {
+        UserSpline s;
+        const auto error = ParseNodeText(c.text, "e.csv", &s);
+        ASSERT_FALSE(error.has_value()) << c.text << error->Text();
+        EXPECT_EQ(s.kind, c.kind) << c.text;
+        EXPECT_EQ(s.closed, c.closed) << c.text;
+        EXPECT_EQ(s.xEnds, c.x) << c.text;
+        EXPECT_EQ(s.yEnds, c.y) << c.text;
+    }
+}
+
 struct BadCase {
     const char* name;
     std::string text;
@@ -132,6 +165,17 @@ const std::vector<BadCase>& BadCases() {
          "'x start' belongs to a curve, and this file holds a function: add '# kind: curve'."},
         {"ParametersInFunction", "# parameters: chord\n0,0\n", 1, 1,
          "'parameters' belongs to a curve, and this file holds a function: add '# kind: curve'."},
+        {"RuleAtOneEnd", "# start: not-a-knot\n", 1, 10,
+         "'not-a-knot' holds both ends together: write it after 'ends:'."},
+        {"UnknownEnds", "# ends: clamped\n", 1, 9,
+         "Unknown end condition 'clamped': expected natural, second derivative, first "
+         "derivative, raw, not-a-knot or periodic."},
+        {"UnknownClosed", "# kind: curve\n# closed: maybe\n", 2, 11,
+         "Unknown value 'maybe' of 'closed': expected yes or no."},
+        {"ClosedFunction", "# closed: yes\n0,0\n", 1, 1,
+         "'closed' belongs to a curve, and this file holds a function: add '# kind: curve'."},
+        {"PeriodicCurve", "# kind: curve\n# y ends: periodic\n", 2, 1,
+         "A curve is closed as a whole: write '# closed: yes' rather than periodic ends."},
         {"TenMillionRows", ManyRows(10000000), 2000002, 1,
          "More than 2000000 nodes: a node file holds at most that many."},
     };

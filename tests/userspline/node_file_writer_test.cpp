@@ -65,6 +65,15 @@ TEST(NodeFileWriter, RandomSplinesRoundTripBitForBit) {
             s.xEnds = {RandomEnd(random), RandomEnd(random)};
             const unsigned mask = 1 + static_cast<unsigned>(random() % 7);
             s.parameters = {(mask & 1) != 0, (mask & 2) != 0, (mask & 4) != 0};
+            s.closed = random() % 2 == 0;
+            if (random() % 4 == 0) {
+                s.xEnds = {{}, {}, EndRule::NotAKnot};
+            }
+        }
+        // A rule now and then: periodic for a function only.
+        if (const unsigned rule = random() % 6; rule < 2) {
+            s.yEnds = {{}, {}, rule == 1 && s.kind == SplineKind::Function ? EndRule::Periodic
+                                                                           : EndRule::NotAKnot};
         }
         const std::string text = NodeFileText(s);
         UserSpline read;
@@ -74,6 +83,9 @@ TEST(NodeFileWriter, RandomSplinesRoundTripBitForBit) {
         ExpectSameBits(s.y, read.y);
         EXPECT_EQ(read.kind, s.kind);
         EXPECT_EQ(read.parameters, s.parameters);
+        EXPECT_EQ(read.closed, s.closed);
+        EXPECT_EQ(read.xEnds.rule, s.xEnds.rule);
+        EXPECT_EQ(read.yEnds.rule, s.yEnds.rule);
         for (const auto& [a, b] :
              {std::pair{s.yEnds.start, read.yEnds.start}, std::pair{s.yEnds.end, read.yEnds.end},
               std::pair{s.xEnds.start, read.xEnds.start}, std::pair{s.xEnds.end, read.xEnds.end}}) {
@@ -127,6 +139,14 @@ TEST(NodeFileWriter, LayoutOfAFunctionAndACurve) {
     EXPECT_EQ(NodeFileText(c),
               "x,y\n# kind: curve\n# parameters: chord, centripetal\n# x start: natural\n"
               "# x end: second derivative 2.5\n# y start: natural\n# y end: natural\n0,0.5\n");
+    f.yEnds.rule = EndRule::Periodic;
+    f.yEnds.start = f.yEnds.end = {};
+    EXPECT_EQ(NodeFileText(f), "x,y\n# kind: function\n# ends: periodic\n0,5\n1,1\n");
+    c.closed = true;
+    c.yEnds.rule = EndRule::NotAKnot;
+    EXPECT_EQ(NodeFileText(c),
+              "x,y\n# kind: curve\n# parameters: chord, centripetal\n# closed: yes\n"
+              "# x start: natural\n# x end: second derivative 2.5\n# y ends: not-a-knot\n0,0.5\n");
 }
 
 }  // namespace

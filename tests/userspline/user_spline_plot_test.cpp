@@ -46,6 +46,12 @@ std::vector<Refused> RefusedCases() {
     firstAtCoincidentStart.yEnds.start = {EndKind::FirstDerivative, 1};
     UserSpline curveFirstAtRepeatedEnd = Curve({0, 1, 1}, {0, 1, 1}, {false, true, false});
     curveFirstAtRepeatedEnd.xEnds.end = {EndKind::FirstDerivative, 1};
+    UserSpline periodicApart = Function({0, 1, 2}, {0, 1, 1e-9});
+    periodicApart.yEnds.rule = EndRule::Periodic;
+    UserSpline notAKnotOutOfOrder = Function({1, 0}, {0, 1});
+    notAKnotOutOfOrder.yEnds.rule = EndRule::NotAKnot;
+    UserSpline periodicCurve = Curve({0, 1, 0}, {0, 1, 0}, {true, false, false});
+    periodicCurve.xEnds.rule = EndRule::Periodic;
     UserSpline overflow = Function({0, 1e-300, 1}, {big, -big, big});
     overflow.yEnds = {{EndKind::SecondDerivative, 1e308}, {EndKind::SecondDerivative, -1e308}};
     return {
@@ -55,6 +61,11 @@ std::vector<Refused> RefusedCases() {
         {"XOutOfOrder", Function({0, 1, 0.5, 2}, {0, 1, 2, 3}), LibraryErrorText(66, 3)},
         // iis3r does not check two nodes, but iis4r, which draws them, does.
         {"TwoNodesDecreasing", Function({2, 0}, {1, 5}), LibraryErrorText(66, 4)},
+        {"PeriodicEndsApart", periodicApart, LibraryErrorText(67, 24)},
+        {"NotAKnotTwoNodesDecreasing", notAKnotOutOfOrder, LibraryErrorText(66, 25)},
+        {"PeriodicCurveCoordinate", periodicCurve,
+         "A curve is closed as a whole: choose a closed curve rather than periodic ends of x(t) "
+         "or y(t)."},
         {"NotFinite", Function({0, 1, NAN}, {0, 1, 2}), "Node 2 is not a pair of finite numbers."},
         {"SizesDiffer", Function({0, 1, 2}, {0, 1}), "The nodes have 3 x values and 2 y values."},
         {"FirstDerivativeAtCoincidentStart", firstAtCoincidentStart,
@@ -149,6 +160,71 @@ TEST(UserSplinePlot, CentripetalCurvePassesThroughTheNodes) {
     }
 }
 
+// Not-a-knot and periodic ends are the library's own routines, bit for bit; a periodic function's
+// first and last values may differ within the library's tolerance.
+TEST(UserSplinePlot, EndRulesFitWithTheirRoutines) {
+    const Vec X = {0, 0.7, 1.5, 2.1, 3.3};
+    const Vec Y = {0.25, 1, -0.5, 2, 0.25 + 5e-11};
+    for (const EndRule rule : {EndRule::NotAKnot, EndRule::Periodic}) {
+        UserSpline s = Function(X, Y);
+        s.yEnds.rule = rule;
+        UserSplinePlot plot;
+        RecordingMessageBox quiet;
+        ASSERT_FALSE(plot.Compute(s).has_value());
+        Vec B, C, D;
+        if (rule == EndRule::Periodic) {
+            ii24r(&X, Y, B, C, D);
+        } else {
+            ii25r(&X, Y, B, C, D);
+        }
+        EXPECT_TRUE(VectorsMatch(plot.FunctionCurve().fitY.B, B, 0));
+        EXPECT_TRUE(VectorsMatch(plot.FunctionCurve().fitY.C, C, 0));
+        EXPECT_TRUE(VectorsMatch(plot.FunctionCurve().fitY.D, D, 0));
+        EXPECT_EQ(plot.FunctionCurve().y[100], Y[1]);
+        EXPECT_TRUE(quiet.Texts().empty());
+    }
+}
+
+// A closed curve runs through its nodes and its first node again, smoothly: x(t) and y(t) are
+// periodic over the closed polygon's parameter. A last node that is already the first is not
+// repeated.
+TEST(UserSplinePlot, ClosedCurveReturnsToItsFirstNode) {
+    UserSpline s = Curve({0, 2, 3, 1.5, -0.5}, {0, 0.3, 2, 3.5, 2}, {true, true, true});
+    s.closed = true;
+    s.xEnds.start = {EndKind::FirstDerivative, 100};  // not used by a closed curve
+    UserSplinePlot plot;
+    RecordingMessageBox quiet;
+    ASSERT_FALSE(plot.Compute(s).has_value());
+    const Vec closedX = {0, 2, 3, 1.5, -0.5, 0};
+    const Vec closedY = {0, 0.3, 2, 3.5, 2, 0};
+    EXPECT_EQ(plot.NodesX(), closedX);
+    EXPECT_EQ(plot.NodesY(), closedY);
+    EXPECT_EQ(plot.Spline(), s);
+    for (const Parameter p : kParameters) {
+        const PlotCurve& c = plot.CurveOf(p);
+        ASSERT_EQ(c.t.size(), 6u);
+        Vec B, C, D;
+        const Vec* T = p == Parameter::Uniform ? nullptr : &c.t;
+        ii24r(T, closedX, B, C, D);
+        EXPECT_TRUE(VectorsMatch(c.fitX.B, B, 0));
+        EXPECT_TRUE(VectorsMatch(c.fitX.D, D, 0));
+        ASSERT_EQ(c.x.size(), 501u);
+        EXPECT_NEAR(c.x.back(), 0, 1e-12);
+        EXPECT_NEAR(c.y.back(), 0, 1e-12);
+        // The slope at the end continues the slope at the start.
+        const double h = (T != nullptr ? c.t[5] - c.t[4] : 1.0);
+        EXPECT_NEAR(c.fitY.B[4] + 2 * c.fitY.C[4] * h + 3 * c.fitY.D[4] * h * h, c.fitY.B[0],
+                    1e-12);
+    }
+    EXPECT_TRUE(quiet.Texts().empty());
+
+    s.x.push_back(0);
+    s.y.push_back(0);
+    ASSERT_FALSE(plot.Compute(s).has_value());
+    EXPECT_EQ(plot.NodesX(), closedX);
+    EXPECT_EQ(&plot.NodesX(), &plot.Spline().x);
+}
+
 // A recomputation puts the new values into the same vectors, so that a chart's pointers to them
 // stay good; many nodes are drawn with fewer points per interval, down to the nodes themselves.
 TEST(UserSplinePlot, RecomputesInPlaceWithinThePointBudget) {
@@ -178,6 +254,16 @@ TEST(UserSplinePlot, RecomputesInPlaceWithinThePointBudget) {
     EXPECT_EQ(values[1], Y[1]);
     EXPECT_EQ(values[2], Y[n / 2]);
     EXPECT_NEAR(values[3], Y[n - 1], 1e-12);
+
+    // A closed curve's drawn points are always its own: they hold the closing node too.
+    UserSpline ring = Curve(X, Y, {true, false, false});
+    ring.closed = true;
+    ASSERT_FALSE(plot.Compute(ring).has_value());
+    const PlotCurve& c = plot.CurveOf(Parameter::Uniform);
+    EXPECT_EQ(plot.PointsPerInterval(), 1);
+    EXPECT_EQ(&plot.DrawnX(c), &c.x);
+    ASSERT_EQ(c.x.size(), n + 1);
+    EXPECT_NEAR(c.x.back(), X[0], 1e-9);
 }
 
 }  // namespace
