@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <bit>
 #include <cstdint>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,7 @@ private slots:
     void offAtStartUpAndGreyedForTheTaskCharts();
     void aDragIsOneStepUndoneAndRedoneBitForBit();
     void editorChangesAreStepsToo();
+    void periodicEndsMoveTogetherAndAClosedCurveFollowsItsFirstNode();
     void derivativesFollowEveryMoveBesideTheChart();
     void curvatureAddsACombPerCurve();
 
@@ -193,6 +195,32 @@ void LiveEditingCommandsTest::aDragIsOneStepUndoneAndRedoneBitForBit() {
     QVERIFY(chart->Spline() == start);
     live->actRedo->trigger();
     QVERIFY(chart->Spline() == moved);
+    QVERIFY(messages->Texts().empty());
+}
+
+void LiveEditingCommandsTest::periodicEndsMoveTogetherAndAClosedCurveFollowsItsFirstNode() {
+    UserChart* chart = Open("# ends: periodic\n0,1\n1,3\n2,2\n3,4\n4,1\n");
+    QVERIFY(chart);
+    const UserSpline start = chart->Spline();
+    live->actEditMode->trigger();
+    Drag(chart, 4, QPoint(0, -60));
+    const UserSpline& moved = chart->Spline();
+    QVERIFY(moved.y[4] > start.y[4]);
+    QCOMPARE(moved.y[0], moved.y[4]);
+    QCOMPARE(moved.x, start.x);
+    frame->actEditUndo->trigger();
+    QVERIFY(chart->Spline() == start);
+
+    // The closing interval runs back to wherever the first node went.
+    UserChart* ring = Open("# kind: curve\n# parameters: chord\n# closed: yes\n"
+                           "0,0\n4,0\n4,3\n0,3\n");
+    QVERIFY(ring);
+    Drag(ring, 0, QPoint(-40, 30));
+    const UserSpline& r = ring->Spline();
+    QVERIFY(r.x[0] < 0 && r.y[0] < 0);
+    const PlotCurve& c = ring->NodeEditing().Live().CurveOf(Parameter::Chord);
+    QCOMPARE(ring->arrays[0].pX, &c.x);
+    QVERIFY(std::fabs(c.x.back() - r.x[0]) < 1e-9 && std::fabs(c.y.back() - r.y[0]) < 1e-9);
     QVERIFY(messages->Texts().empty());
 }
 

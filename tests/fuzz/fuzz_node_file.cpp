@@ -48,7 +48,8 @@ bool SameEnd(const EndCondition& a, const EndCondition& b) {
 }
 
 bool SameSpline(const UserSpline& a, const UserSpline& b) {
-    return a.kind == b.kind && a.parameters == b.parameters && SameVector(a.x, b.x) &&
+    return a.kind == b.kind && a.parameters == b.parameters && a.closed == b.closed &&
+           a.xEnds.rule == b.xEnds.rule && a.yEnds.rule == b.yEnds.rule && SameVector(a.x, b.x) &&
            SameVector(a.y, b.y) && SameEnd(a.xEnds.start, b.xEnds.start) &&
            SameEnd(a.xEnds.end, b.xEnds.end) && SameEnd(a.yEnds.start, b.yEnds.start) &&
            SameEnd(a.yEnds.end, b.yEnds.end);
