@@ -12,8 +12,8 @@
 #include <QUndoStack>
 #include <QtTest>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -212,8 +212,9 @@ void LiveEditingCommandsTest::periodicEndsMoveTogetherAndAClosedCurveFollowsItsF
     QVERIFY(chart->Spline() == start);
 
     // The closing interval runs back to wherever the first node went.
-    UserChart* ring = Open("# kind: curve\n# parameters: chord\n# closed: yes\n"
-                           "0,0\n4,0\n4,3\n0,3\n");
+    UserChart* ring = Open(
+        "# kind: curve\n# parameters: chord\n# closed: yes\n"
+        "0,0\n4,0\n4,3\n0,3\n");
     QVERIFY(ring);
     Drag(ring, 0, QPoint(-40, 30));
     const UserSpline& r = ring->Spline();
