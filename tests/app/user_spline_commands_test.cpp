@@ -132,10 +132,10 @@ void UserSplineCommandsTest::splineMenuSitsBetweenViewAndWindowWithItsPromptsAnd
     QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Spline", "&Window", "&Help"}));
     QVERIFY(spline);
     const QList<QAction*> items = spline->actions();
-    const QStringList expected = {"New &Function Spline...", "New &Curve Spline...",    "-",
-                                  "&Open Nodes...",          "&Save Nodes...",          "-",
-                                  "&Edit Nodes...",          "Copy &Task as New Spline",
-                                  "-",                       "Edit Nodes &Mode\tCtrl+E"};
+    const QStringList expected = {"New &Function Spline...", "New &Curve Spline...",     "-",
+                                  "&Open Nodes...",          "&Save Nodes...",           "-",
+                                  "&Edit Nodes...",          "Copy &Task as New Spline", "-",
+                                  "Edit Nodes &Mode\tCtrl+E"};
     QCOMPARE(items.size(), expected.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (expected[i] == QStringLiteral("-")) {
@@ -338,9 +338,9 @@ void UserSplineCommandsTest::editorOffersNotAKnotPeriodicAndAClosedCurve() {
     // Edit Nodes opens the form as the chart holds it.
     bool shownClosed = false;
     commands->runEditor = [&](NodeEditorDialog& editor) {
-        shownClosed = editor.ClosedBox()->isChecked() &&
-                      editor.Rule(NodeEditorDialog::kX)->currentIndex() ==
-                          static_cast<int>(EndRule::NotAKnot);
+        shownClosed =
+            editor.ClosedBox()->isChecked() && editor.Rule(NodeEditorDialog::kX)->currentIndex() ==
+                                                   static_cast<int>(EndRule::NotAKnot);
         return false;
     };
     commands->actEditNodes->trigger();
