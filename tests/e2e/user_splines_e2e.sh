@@ -2,8 +2,8 @@
 # The user's own splines in the real program in a real X server: a node file named on the command
 # line opens as a chart in front of the task windows, a second one opens through Spline > Open
 # Nodes... and its file dialog, and each curve is found in a screenshot by its colour: the three
-# parameters of a curve (uniform green, chord blue, centripetal magenta) and the blue curve and red
-# markers of a function. How it checks and waits: e2e_support.sh.
+# parameters of a curve (uniform green, chord blue, centripetal magenta), the same curve closed
+# through Spline > Edit Nodes..., and the blue curve and red markers of a function. How it checks and waits: e2e_support.sh.
 #   user_splines_e2e.sh PATH/TO/velmora OUTPUT_DIR [DOCS_IMAGE]
 set -euo pipefail
 
@@ -92,7 +92,46 @@ check "the chart in front is the file's" grep -qF 'polyline nodes.csv' <<<"$titl
 read -r qx qy < <(convert "$first" -crop 1280x120+0+0 +repage txt:- |
     awk -v hex="#$TOOL_YELLOW" '$3 == hex { split($1, p, /[,:]/); x += p[1]; y += p[2]; n++ }
         END { if (n) printf "%d %d\n", x / n, y / n; else print "600 30" }')
-# On a loaded machine a key can come before the click has given the keyboard: tried again then.
+# Spline > Edit Nodes... and the editor's Closed curve box by its mnemonic: OK redraws the chart
+# with each parameter's closing interval, a long arc back from the last node to the first. On a
+# loaded machine a key can come before the click has given the keyboard: tried again then.
+editor=""
+for attempt in 1 2 3; do
+    xdotool key Escape
+    xdotool mousemove $((qx + 300)) "$qy" click 1
+    settle
+    xdotool key alt+s
+    settle
+    xdotool key e
+    deadline=$((SECONDS + START_LIMIT / 3))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        editor=$(xdotool search --onlyvisible --name '^Edit Nodes$' 2>/dev/null | head -n1 || true)
+        [ -n "$editor" ] && break 2
+        sleep 0.2
+    done
+    echo "attempt $attempt: no node editor yet"
+done
+check "Spline > Edit Nodes... shows the node editor" test -n "$editor"
+xdotool key alt+l
+settle
+shot 02-closed-curve-ticked
+xdotool key Return
+deadline=$((SECONDS + START_LIMIT / 3))
+while [ "$SECONDS" -lt "$deadline" ] &&
+    xdotool search --onlyvisible --name '^Edit Nodes$' >/dev/null 2>&1; do
+    sleep 0.2
+done
+xdotool mousemove 1200 1000
+settle
+shot 02-closed-curve
+closed="$out/02-closed-curve.png"
+check "OK closes the editor" test -z "$(xdotool search --onlyvisible --name '^Edit Nodes$' 2>/dev/null || true)"
+for colour in $BLUE $GREEN $MAGENTA; do
+    check "the closed curve adds its closing arc (#$colour: $(count "$first" $colour) -> $(count "$closed" $colour) px)" \
+        ge "$(count "$closed" $colour)" $(($(count "$first" $colour) + 150))
+done
+
+# Spline > Open Nodes... the same way.
 dialog=""
 for attempt in 1 2 3; do
     xdotool key Escape
@@ -110,7 +149,7 @@ for attempt in 1 2 3; do
     echo "attempt $attempt: no file dialog yet"
 done
 check "Spline > Open Nodes... shows the file dialog" test -n "$dialog"
-shot 02-open-dialog
+shot 03-open-dialog
 # The name typed into the dialog's file name field; typed again where a loaded machine lost a key
 # (the dialog then says it finds no such file, and stays).
 for attempt in 1 2 3; do
@@ -128,8 +167,8 @@ for attempt in 1 2 3; do
     xdotool key ctrl+a BackSpace
 done
 xdotool mousemove 1200 1000
-shot 03-opened-through-the-menu
-second="$out/03-opened-through-the-menu.png"
+shot 04-opened-through-the-menu
+second="$out/04-opened-through-the-menu.png"
 check "the function's chart covers the curve's (magenta < 20 px)" le "$(count "$second" $MAGENTA)" 20
 check "the function's blue curve shows (> 300 px)" ge "$(count "$second" $BLUE)" 300
 check "the function's red node markers show (> 100 px)" ge "$(count "$second" $RED)" 100
