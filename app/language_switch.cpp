@@ -33,18 +33,13 @@ bool ApplyLanguage(Language language) {
     if (state.chosen && state.current == language) {
         return true;
     }
-    std::unique_ptr<QTranslator> translator;
-    if (language != Language::Russian) {
-        translator = std::make_unique<QTranslator>();
-        if (!translator->load(TranslationFile(language))) {
-            return false;
-        }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(TranslationFile(language))) {
+        return false;
     }
     Uninstall(state);
     state.translator = std::move(translator);
-    if (state.translator) {
-        QCoreApplication::installTranslator(state.translator.get());
-    }
+    QCoreApplication::installTranslator(state.translator.get());
     state.current = language;
     state.chosen = true;
     return true;
@@ -66,9 +61,6 @@ void ResetLanguage() {
 }
 
 QString TranslationFile(Language language) {
-    if (language == Language::Russian) {
-        return QString();
-    }
     return QStringLiteral(":/velmora/translations/velmora_%1.qm")
         .arg(QString::fromLatin1(LanguageCode(language)));
 }

@@ -18,12 +18,10 @@ namespace {
 
 constexpr std::uint32_t kDerivativesWindowStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW;
 
-QAction* MakeAction(QObject* parent, const QString& text, const QString& prompt,
-                    const QString& tip) {
-    auto* action = new QAction(text, parent);
+void SetTexts(QAction* action, const QString& text, const QString& prompt, const QString& tip) {
+    action->setText(text);
     action->setStatusTip(prompt);
     action->setToolTip(tip);
-    return action;
 }
 
 QMdiSubWindow* SubWindowOf(const Chart* chart) {
@@ -54,23 +52,13 @@ void LiveEditingCommands::PlaceSideBySide(const Chart* chart, const Chart* deriv
 }
 
 LiveEditingCommands::LiveEditingCommands(CMainFrame* frame) : QObject(frame), frame_(frame) {
-    actEditMode = MakeAction(this, tr("Edit Nodes &Mode\tCtrl+E"),
-                             tr("Drag the nodes of your own spline with the mouse and watch the "
-                                "spline follow; Insert adds a node, Delete removes one"),
-                             tr("Edit Nodes Mode"));
+    for (QAction** action : {&actEditMode, &actRedo, &actDerivatives, &actCurvature}) {
+        *action = new QAction(this);
+    }
+    Retranslate();
     actEditMode->setCheckable(true);
     actEditMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     actEditMode->setIcon(QIcon(QStringLiteral(":/velmora/toolbar/edit_nodes.png")));
-    actRedo =
-        MakeAction(this, tr("&Redo\tCtrl+Shift+Z"), tr("Redo the last undone change"), tr("Redo"));
-    actDerivatives = MakeAction(this, tr("&Derivatives"),
-                                tr("Show the first and second derivatives of the active function "
-                                   "spline in a window beside it"),
-                                tr("Derivatives"));
-    actCurvature = MakeAction(this, tr("C&urvature"),
-                              tr("Show a curvature comb along each curve of the active curve "
-                                 "spline"),
-                              tr("Curvature"));
     actDerivatives->setCheckable(true);
     actCurvature->setCheckable(true);
     keyUndo = new QAction(this);
@@ -94,6 +82,40 @@ LiveEditingCommands::LiveEditingCommands(CMainFrame* frame) : QObject(frame), fr
             ApplyMode();
             UpdateState();
         });
+    }
+}
+
+void LiveEditingCommands::Retranslate() {
+    SetTexts(actEditMode, tr("Edit Nodes &Mode\tCtrl+E"),
+             tr("Drag the nodes of your own spline with the mouse and watch the "
+                "spline follow; Insert adds a node, Delete removes one"),
+             tr("Edit Nodes Mode"));
+    SetTexts(actRedo, tr("&Redo\tCtrl+Shift+Z"), tr("Redo the last undone change"), tr("Redo"));
+    SetTexts(actDerivatives, tr("&Derivatives"),
+             tr("Show the first and second derivatives of the active function "
+                "spline in a window beside it"),
+             tr("Derivatives"));
+    SetTexts(actCurvature, tr("C&urvature"),
+             tr("Show a curvature comb along each curve of the active curve "
+                "spline"),
+             tr("Curvature"));
+}
+
+QString LiveEditingCommands::DerivativesTitle(const UserChart& chart) {
+    return tr("Derivatives: %1").arg(QString::fromStdString(chart.Title()));
+}
+
+void LiveEditingCommands::RetranslateWindows() {
+    if (!frame_->MdiArea()) {
+        return;
+    }
+    for (QMdiSubWindow* sub : frame_->MdiArea()->subWindowList()) {
+        const auto* host = dynamic_cast<const QtWindowHost*>(sub->widget());
+        const auto* user = host ? dynamic_cast<const UserChart*>(host->Window()) : nullptr;
+        if (QMdiSubWindow* window =
+                user ? SubWindowOf(user->NodeEditing().Derivatives()) : nullptr) {
+            window->setWindowTitle(DerivativesTitle(*user));
+        }
     }
 }
 
@@ -210,8 +232,7 @@ void LiveEditingCommands::OnDerivatives(bool on) {
     if (editing.Derivatives() == nullptr) {
         const PlotCurve& f = editing.Live().FunctionCurve();
         auto* window = new DerivativesChart(editing.Spline().x, editing.Spline().y, f.fitY, f.x);
-        const std::string title =
-            tr("Derivatives: %1").arg(QString::fromStdString(user->Title())).toStdString();
+        const std::string title = DerivativesTitle(*user).toStdString();
         if (!window->Create(title, kDerivativesWindowStyle, kRectDefault, frame_)) {
             delete window;
             UpdateState();

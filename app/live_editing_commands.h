@@ -28,6 +28,10 @@ public:
     // Edit: Redo after the frame's Undo (at the menu's end, which keeps its items where they
     // are); View: Derivatives and Curvature; Spline: Edit Nodes Mode.
     void AddToMenus(QMenu* edit, QMenu* view, QMenu* spline);
+    // The commands' texts in the language shown.
+    void Retranslate();
+    // The derivatives windows' titles in the language shown, after their charts' names.
+    void RetranslateWindows();
     // The mode's button, after "?".
     void AddToToolBar(QToolBar* bar);
     // Greys what cannot act on the active window and shows the active chart's state.
@@ -51,6 +55,7 @@ public:
     QAction* keyRedo = nullptr;
 
 private:
+    static QString DerivativesTitle(const UserChart& chart);
     void ApplyMode();
     void PlaceSideBySide(const Chart* chart, const Chart* derivatives);
     void WatchStack(QUndoStack* stack);

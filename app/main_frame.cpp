@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -257,6 +257,19 @@ bool CMainFrame::LoadFrame() {
     return true;
 }
 
+// The prompt of the string table, and the tooltip after its "\n"; an id without a string shows
+// neither. The prompts of the program's own commands in the language shown.
+void CMainFrame::SetPrompt(QAction* action) {
+    const int id = action->data().toInt();
+    if (const char* s = LoadResString(id)) {
+        const QString str = QCoreApplication::translate("StringTable", s);
+        action->setStatusTip(str.section(QLatin1Char('\n'), 0, 0));
+        if (str.contains(QLatin1Char('\n'))) {
+            action->setToolTip(str.section(QLatin1Char('\n'), 1, 1));
+        }
+    }
+}
+
 QAction* CMainFrame::MakeAction(int id, const char* text, const char* iconPath) {
     auto* action = new QAction(this);
     action->setData(id);
@@ -266,15 +279,7 @@ QAction* CMainFrame::MakeAction(int id, const char* text, const char* iconPath) 
     if (iconPath) {
         action->setIcon(QIcon(QString::fromUtf8(iconPath)));
     }
-    // The prompt of the string table, and the tooltip after its "\n"; an id without a string
-    // shows neither.
-    if (const char* s = LoadResString(id)) {
-        const QString str = QString::fromUtf8(s);
-        action->setStatusTip(str.section(QLatin1Char('\n'), 0, 0));
-        if (str.contains(QLatin1Char('\n'))) {
-            action->setToolTip(str.section(QLatin1Char('\n'), 1, 1));
-        }
-    }
+    SetPrompt(action);
     return action;
 }
 
@@ -361,6 +366,15 @@ void CMainFrame::RetranslateActions() {
     if (menuLanguage) {
         menuLanguage->setTitle(tr("&Language"));
     }
+    for (QAction* added : {actFileExportPicture, actViewLanguageRussian, actViewLanguageEnglish}) {
+        SetPrompt(added);
+    }
+    if (splineCommands) {
+        splineCommands->Retranslate();
+    }
+    if (liveEditing) {
+        liveEditing->Retranslate();
+    }
 }
 
 void CMainFrame::RetranslateUi() {
@@ -369,6 +383,12 @@ void CMainFrame::RetranslateUi() {
 }
 
 void CMainFrame::RetranslateCharts() {
+    if (splineCommands) {
+        splineCommands->RetranslateCharts();
+    }
+    if (liveEditing) {
+        liveEditing->RetranslateWindows();
+    }
     auto fresh = std::make_unique<TaskTexts>(TaskTexts::Translated());
     if (*fresh == *taskTexts) {
         return;

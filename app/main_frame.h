@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "taskcharts/task_texts.h"
 #include "chart/chart_frame.h"
+#include "taskcharts/task_texts.h"
 #include "tasks/task_data.h"
 
 class QAction;
@@ -198,6 +198,7 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void RetranslateActions();
+    void SetPrompt(QAction* action);
     void RetranslateCharts();
     void UpdateWindowMenu();
     void UpdateCommandState();

@@ -50,6 +50,26 @@ void UserChart::Apply(UserSplinePlot&& computed) {
 void UserChart::SetPath(const std::string& bytes, const std::string& utf8Title) {
     path = bytes;
     title = utf8Title;
+    untitled = 0;
+}
+
+void UserChart::SetUntitled(int k, const std::string& utf8Title) {
+    untitled = k;
+    title = utf8Title;
+}
+
+bool UserChart::SetLegends(UserChartLegends texts) {
+    const bool nodesNamed = nodeLegend == legends.nodes.c_str();
+    bool changed = RenameLegend(*this, legends.function, std::move(texts.function));
+    changed = RenameLegend(*this, legends.nodes, std::move(texts.nodes)) || changed;
+    for (std::size_t i = 0; i < legends.parameters.size(); ++i) {
+        changed =
+            RenameLegend(*this, legends.parameters[i], std::move(texts.parameters[i])) || changed;
+    }
+    if (nodesNamed) {
+        nodeLegend = legends.nodes.c_str();
+    }
+    return editing.SetCombLegends(legends) || changed;
 }
 
 }  // namespace velmora

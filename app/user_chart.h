@@ -18,6 +18,7 @@ struct UserChartDocument {
     UserChartLegends legends;
     std::string title;
     std::string path;  // the node file's name as the file system's bytes; empty when unsaved
+    int untitled = 0;  // k of an "Untitled k" not yet saved; 0 for a chart with a name of its own
 };
 
 // A chart window of the user's own spline, of the same kind as the task windows (rendering,
@@ -48,6 +49,13 @@ public:
     const std::string& Path() const { return path; }
     // The node file the chart was read from or saved to, and the window title it gives.
     void SetPath(const std::string& bytes, const std::string& utf8Title);
+    // A chart without a name of its own: "Untitled k" in the language shown.
+    int Untitled() const { return untitled; }
+    void SetUntitled(int k, const std::string& utf8Title);
+
+    // The legends in another language: every array, the node readout and the curvature combs
+    // named by them. Whether any legend changed; the caller draws the chart again.
+    bool SetLegends(UserChartLegends texts);
 
 private:
     // Shows a computed spline without a step of the history (the history's own steps).

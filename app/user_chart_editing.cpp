@@ -29,12 +29,18 @@ NodeOrder OrderOf(const UserSpline& s) {
 UserChartEditing::UserChartEditing(EditableChart& chart, UserSplinePlot& plot,
                                    const UserChartLegends& legends)
     : chart_(chart), plot_(plot), legends_(legends) {
+    SetCombLegends(legends);
+}
+
+bool UserChartEditing::SetCombLegends(const UserChartLegends& legends) {
+    bool changed = false;
     for (const Parameter p : kParameters) {
-        combLegends_[IndexOf(p)] =
-            QCoreApplication::translate("velmora::UserChartEditing", "%1: curvature")
-                .arg(QString::fromStdString(legends.parameters[IndexOf(p)]))
-                .toStdString();
+        std::string text = QCoreApplication::translate("velmora::UserChartEditing", "%1: curvature")
+                               .arg(QString::fromStdString(legends.parameters[IndexOf(p)]))
+                               .toStdString();
+        changed = RenameLegend(chart_, combLegends_[IndexOf(p)], std::move(text)) || changed;
     }
+    return changed;
 }
 
 // The history tells no one of the steps it drops as it goes: its window is going too.

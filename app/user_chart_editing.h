@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/node_edit_session.h"
-#include "taskcharts/user_chart_windows.h"
 #include "editing/live_plot.h"
 #include "editing/node_list.h"
+#include "taskcharts/user_chart_windows.h"
 #include "userspline/user_spline_plot.h"
 
 namespace velmora {
@@ -49,6 +49,8 @@ public:
     DerivativesChart* Derivatives() const { return derivatives_; }
     void AttachDerivatives(DerivativesChart* window);
     void CloseDerivatives();
+    // The combs named after `legends` in the language shown; whether a name changed.
+    bool SetCombLegends(const UserChartLegends& legends);
 
     // NodeList over the nodes being edited.
     std::size_t Count() const override;

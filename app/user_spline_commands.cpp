@@ -4,18 +4,19 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 
 #include "app/main_frame.h"
 #include "app/node_editor_dialog.h"
-#include "taskcharts/task_charts.h"
 #include "app/user_chart.h"
 #include "app/user_spline_texts.h"
 #include "app/wait_cursor.h"
 #include "platform/message_box.h"
 #include "platform/qt/checked_file.h"
 #include "platform/qt/qt_window_host.h"
+#include "taskcharts/task_charts.h"
 #include "userspline/node_file_reader.h"
 #include "userspline/node_file_writer.h"
 
@@ -56,29 +57,11 @@ UserSplineCommands::UserSplineCommands(CMainFrame* frame)
     : QObject(frame),
       runEditor([](NodeEditorDialog& d) { return d.exec() == QDialog::Accepted; }),
       frame_(frame) {
-    actNewFunction =
-        MakeAction(tr("New &Function Spline..."),
-                   tr("Type or paste the nodes of a function y(x) and see its cubic spline"),
-                   tr("New Function Spline"));
-    actNewCurve = MakeAction(tr("New &Curve Spline..."),
-                             tr("Type or paste the points of a plane curve and see it drawn "
-                                "with the uniform, chord-length or centripetal parameter"),
-                             tr("New Curve Spline"));
-    actOpenNodes =
-        MakeAction(tr("&Open Nodes..."), tr("Open a node file (CSV) as a chart of its spline"),
-                   tr("Open Nodes"));
-    actSaveNodes = MakeAction(
-        tr("&Save Nodes..."),
-        tr("Save the nodes, end conditions and parameters of the active spline to a node file"),
-        tr("Save Nodes"));
-    actEditNodes =
-        MakeAction(tr("&Edit Nodes..."),
-                   tr("Change the nodes, end conditions and parameters of the active spline"),
-                   tr("Edit Nodes"));
-    actCopyTask = MakeAction(tr("Copy &Task as New Spline"),
-                             tr("Open the active task's nodes, end conditions and parameters as "
-                                "a spline of your own to change"),
-                             tr("Copy Task as New Spline"));
+    for (QAction** action : {&actNewFunction, &actNewCurve, &actOpenNodes, &actSaveNodes,
+                             &actEditNodes, &actCopyTask}) {
+        *action = new QAction(this);
+    }
+    Retranslate();
     connect(actNewFunction, &QAction::triggered, this, &UserSplineCommands::OnNewFunctionSpline);
     connect(actNewCurve, &QAction::triggered, this, &UserSplineCommands::OnNewCurveSpline);
     connect(actOpenNodes, &QAction::triggered, this, &UserSplineCommands::OnOpenNodes);
@@ -88,16 +71,45 @@ UserSplineCommands::UserSplineCommands(CMainFrame* frame)
     UpdateState();
 }
 
-QAction* UserSplineCommands::MakeAction(const QString& text, const QString& prompt,
-                                        const QString& tip) {
-    auto* action = new QAction(text, this);
+namespace {
+
+void SetTexts(QAction* action, const QString& text, const QString& prompt, const QString& tip) {
+    action->setText(text);
     action->setStatusTip(prompt);
     action->setToolTip(tip);
-    return action;
+}
+
+}  // namespace
+
+void UserSplineCommands::Retranslate() {
+    SetTexts(actNewFunction, tr("New &Function Spline..."),
+             tr("Type or paste the nodes of a function y(x) and see its cubic spline"),
+             tr("New Function Spline"));
+    SetTexts(actNewCurve, tr("New &Curve Spline..."),
+             tr("Type or paste the points of a plane curve and see it drawn "
+                "with the uniform, chord-length or centripetal parameter"),
+             tr("New Curve Spline"));
+    SetTexts(actOpenNodes, tr("&Open Nodes..."),
+             tr("Open a node file (CSV) as a chart of its spline"), tr("Open Nodes"));
+    SetTexts(
+        actSaveNodes, tr("&Save Nodes..."),
+        tr("Save the nodes, end conditions and parameters of the active spline to a node file"),
+        tr("Save Nodes"));
+    SetTexts(actEditNodes, tr("&Edit Nodes..."),
+             tr("Change the nodes, end conditions and parameters of the active spline"),
+             tr("Edit Nodes"));
+    SetTexts(actCopyTask, tr("Copy &Task as New Spline"),
+             tr("Open the active task's nodes, end conditions and parameters as "
+                "a spline of your own to change"),
+             tr("Copy Task as New Spline"));
+    if (menu_) {
+        menu_->setTitle(tr("&Spline"));
+    }
 }
 
 QMenu* UserSplineCommands::CreateMenu(QWidget* parent) {
     auto* menu = new QMenu(tr("&Spline"), parent);
+    menu_ = menu;
     menu->addAction(actNewFunction);
     menu->addAction(actNewCurve);
     menu->addSeparator();
@@ -142,6 +154,44 @@ UserChart* UserSplineCommands::OpenChart(UserSplinePlot plot, const QString& tit
     }
     UpdateState();
     return chart;
+}
+
+UserChart* UserSplineCommands::OpenUntitled(UserSplinePlot plot) {
+    ++untitled_;
+    const QString title = tr("Untitled %1").arg(untitled_);
+    UserChart* chart = OpenChart(std::move(plot), title);
+    if (chart != nullptr) {
+        chart->SetUntitled(untitled_, title.toStdString());
+    }
+    return chart;
+}
+
+void UserSplineCommands::RetranslateCharts() {
+    if (frame_->MdiArea() == nullptr) {
+        return;
+    }
+    for (QMdiSubWindow* sub : frame_->MdiArea()->subWindowList()) {
+        const auto* host = dynamic_cast<const QtWindowHost*>(sub->widget());
+        auto* chart = host ? dynamic_cast<UserChart*>(host->Window()) : nullptr;
+        if (chart == nullptr) {
+            continue;
+        }
+        bool changed = chart->SetLegends(UserChartLegendTexts());
+        if (chart->Untitled() > 0) {
+            const QString title = tr("Untitled %1").arg(chart->Untitled());
+            if (title.toStdString() != chart->Title()) {
+                chart->SetUntitled(chart->Untitled(), title.toStdString());
+                sub->setWindowTitle(title);
+            }
+        }
+        if (changed) {
+            chart->Draw();
+            // A readout naming a point names it by its new legend.
+            if (const auto pointer = chart->readout.Pointer()) {
+                chart->ShowReadout(*pointer);
+            }
+        }
+    }
 }
 
 void UserSplineCommands::SetWindowTitle(UserChart* chart, const QString& title) {
@@ -196,7 +246,7 @@ void UserSplineCommands::NewSpline(SplineKind kind, const QString& title) {
     initial.kind = kind;
     NodeEditorDialog editor(initial, title, frame_);
     if (runEditor(editor)) {
-        OpenChart(std::move(editor.Plot()), tr("Untitled %1").arg(++untitled_));
+        OpenUntitled(std::move(editor.Plot()));
     }
 }
 
@@ -256,7 +306,7 @@ void UserSplineCommands::OnCopyTask() {
         AfxMessageBox(MessageText(*refused).toStdString());
         return;
     }
-    OpenChart(std::move(plot), tr("Untitled %1").arg(++untitled_));
+    OpenUntitled(std::move(plot));
 }
 
 }  // namespace velmora

@@ -30,6 +30,11 @@ public:
 
     // "&Spline", with an item per command, each with its status-bar prompt.
     QMenu* CreateMenu(QWidget* parent);
+    // The menu's texts in the language shown.
+    void Retranslate();
+    // The open user charts in the language shown: their legends and the names of the untitled
+    // ones; a chart whose legends changed is drawn again with its view as it was.
+    void RetranslateCharts();
     // Greys the items that cannot act on the active chart window.
     void UpdateState();
 
@@ -63,13 +68,15 @@ public:
     QAction* actCopyTask = nullptr;
 
 private:
-    QAction* MakeAction(const QString& text, const QString& prompt, const QString& tip);
     void NewSpline(SplineKind kind, const QString& title);
     // A user chart window in front, maximised as a task window opens, showing `plot`.
     UserChart* OpenChart(UserSplinePlot plot, const QString& title);
+    // The same, named "Untitled k" with the next k.
+    UserChart* OpenUntitled(UserSplinePlot plot);
     void SetWindowTitle(UserChart* chart, const QString& title);
 
     CMainFrame* frame_;
+    QMenu* menu_ = nullptr;
     int untitled_ = 0;
 };
 

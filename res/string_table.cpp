@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/translation.h"
+
 namespace velmora {
 
 namespace {
@@ -82,10 +84,16 @@ constexpr std::array<StringEntry, 69> kStrings = {{
     {61445, "Close print preview mode\nCancel Preview"},
 }};
 
+// The prompts of the program's own commands, translated (context "StringTable") as the rest of
+// its texts; the framework's prompts above are not.
 constexpr std::array<StringEntry, 3> kAddedStrings = {{
-    {ID_FILE_EXPORT_PICTURE, "Save the active chart as a PNG, SVG or PDF picture\nExport Picture"},
-    {ID_VIEW_LANGUAGE_RUSSIAN, "Show the program's texts in Russian"},
-    {ID_VIEW_LANGUAGE_ENGLISH, "Show the program's texts in English"},
+    {ID_FILE_EXPORT_PICTURE,
+     VELMORA_TRANSLATE_NOOP("StringTable",
+                            "Save the active chart as a PNG, SVG or PDF picture\nExport Picture")},
+    {ID_VIEW_LANGUAGE_RUSSIAN,
+     VELMORA_TRANSLATE_NOOP("StringTable", "Show the program's texts in Russian")},
+    {ID_VIEW_LANGUAGE_ENGLISH,
+     VELMORA_TRANSLATE_NOOP("StringTable", "Show the program's texts in English")},
 }};
 
 const char* Find(std::span<const StringEntry> table, int id) {

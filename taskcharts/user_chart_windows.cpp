@@ -1,5 +1,8 @@
 #include "taskcharts/user_chart_windows.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -45,6 +48,24 @@ void ConfigureUserChart(Chart& chart, const UserSplinePlot& plot, const UserChar
                        legends.parameters[IndexOf(p)].c_str(), bNoRange, 0);
     }
     AddNodes(chart, s, legends);
+}
+
+bool RenameLegend(Chart& chart, std::string& legend, std::string text) {
+    if (legend == text) {
+        return false;
+    }
+    // What the arrays point at: the string's own characters, or the buffer `old` keeps alive
+    // until no array points at it any more.
+    const char* was = legend.c_str();
+    const std::string old = std::exchange(legend, std::move(text));
+    const int stored = std::min(chart.nArrays, Chart::kMaxArrays);
+    for (int slot = 0; slot < stored; ++slot) {
+        ChartArray& a = chart.arrays[static_cast<std::size_t>(slot)];
+        if (a.legend == was) {
+            a.legend = legend.c_str();
+        }
+    }
+    return true;
 }
 
 }  // namespace velmora

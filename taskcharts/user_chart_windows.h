@@ -32,4 +32,8 @@ struct UserChartLegends {
 // `legends`, which must outlive it or the next call.
 void ConfigureUserChart(Chart& chart, const UserSplinePlot& plot, const UserChartLegends& legends);
 
+// A legend the chart keeps a pointer to, given again in another language: `legend` becomes
+// `text` and every array of `chart` that pointed at it points at it again. Whether it changed.
+bool RenameLegend(Chart& chart, std::string& legend, std::string text);
+
 }  // namespace velmora

@@ -280,6 +280,23 @@ N  1 - AT LEAST TWO GRID NODES COINCIDE.
     </message>
 </context>
 <context>
+    <name>StringTable</name>
+    <message>
+        <source>Save the active chart as a PNG, SVG or PDF picture
+Export Picture</source>
+        <translation>Save the active chart as a PNG, SVG or PDF picture
+Export Picture</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s texts in Russian</source>
+        <translation>Show the program&apos;s texts in Russian</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s texts in English</source>
+        <translation>Show the program&apos;s texts in English</translation>
+    </message>
+</context>
+<context>
     <name>TaskWindows</name>
     <message>
         <source>Сплайн y(x). Задача 0</source>

@@ -1,10 +1,14 @@
 // The frame in English: every text it shows (menus, prompts, window titles, messages, the texts
-// the charts draw, the About box) holds no Cyrillic letter, and a switch back shows the program's
-// own texts byte for byte. Offscreen, the messages recorded.
+// the charts draw, the About box) holds no Cyrillic letter; a switch back shows the program's own
+// Russian texts byte for byte and its added texts in Russian, and the open charts follow a switch.
+// Offscreen, the messages recorded.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,20 +22,26 @@
 #include <vector>
 
 #include "app/about_box.h"
+#include "app/derivatives_chart.h"
 #include "app/language_switch.h"
 #include "app/library_error_box.h"
 #include "app/library_error_texts.h"
 #include "app/library_error_translation.h"
+#include "app/live_editing_commands.h"
 #include "app/main_frame.h"
+#include "app/node_editor_dialog.h"
 #include "app/status_indicators.h"
-#include "taskcharts/task_charts.h"
+#include "app/user_chart.h"
+#include "app/user_spline_commands.h"
 #include "chart/chart.h"
 #include "platform/qt/qt_translation.h"
 #include "platform/qt/qt_window_host.h"
 #include "platform/recording_dc.h"
 #include "platform/recording_message_box.h"
 #include "platform/translation.h"
+#include "res/string_table.h"
 #include "spline/library_error.h"
+#include "taskcharts/task_charts.h"
 #include "tests/app/frame_test_support.h"
 
 namespace velmora {
@@ -216,7 +226,34 @@ TEST_F(EnglishTextsTest, StartedInEnglishNoTextHoldsACyrillicLetter) {
     EXPECT_EQ(ReadoutAtNode(), "points the spline passes through  #0: x = 0  y = 5");
 }
 
-// Russian again after English: every text exactly as a start without a language shows it.
+// The framework's English texts: its menus' standard items and the prompts and tooltips of its
+// string table, with Edit > Redo beside Undo, which the string table knows too. They stay English
+// in every language; the prompts of the program's own commands are not among them.
+std::vector<std::string> FrameworkTexts() {
+    // clang-format off
+    std::vector<std::string> texts = {
+        "&File", "&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
+        "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "Recent File", "E&xit",
+        "&Edit", "&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
+        "&Redo\tCtrl+Shift+Z", "Redo the last undone change",
+        "&View", "&Toolbar", "&Status Bar", "&Window", "&Help", "&About Velmora..."};
+    // clang-format on
+    for (int id = 0; id <= 0xFFFF; ++id) {
+        const char* s = LoadResString(id);
+        if (s == nullptr || id == ID_FILE_EXPORT_PICTURE || id == ID_VIEW_LANGUAGE_RUSSIAN ||
+            id == ID_VIEW_LANGUAGE_ENGLISH) {
+            continue;
+        }
+        for (const QString& field : QString::fromUtf8(s).split(QLatin1Char('\n'))) {
+            texts.push_back(field.toStdString());
+        }
+    }
+    return texts;
+}
+
+// Russian again after English: the program's Russian texts, the texts of its charts, its messages
+// and the framework's English exactly as a start without a language shows them; the texts added
+// to the program in English are Russian now, as in a start in Russian.
 TEST_F(EnglishTextsTest, BackInRussianEveryTextIsTheProgramsOwnByteForByte) {
     Start();
     const Shown ownShown = FrameTexts(*frame);
@@ -227,10 +264,32 @@ TEST_F(EnglishTextsTest, BackInRussianEveryTextIsTheProgramsOwnByteForByte) {
     frame.reset();
     messages->Clear();
 
+    Switch(Language::Russian);
+    Start();
+    const Shown russianStart = FrameTexts(*frame);
+    frame.reset();
+    messages->Clear();
+
     Switch(Language::English);
     Start();
     Switch(Language::Russian);
-    EXPECT_EQ(FrameTexts(*frame).text, ownShown.text);
+    const Shown shown = FrameTexts(*frame);
+    EXPECT_EQ(shown.text, russianStart.text);
+    const std::vector<std::string> framework = FrameworkTexts();
+    ASSERT_EQ(shown.text.size(), ownShown.text.size());
+    int added = 0;
+    for (std::size_t i = 0; i < shown.text.size(); ++i) {
+        const std::string& own = ownShown.text[i];
+        const bool kept = own.empty() || HasCyrillic(own) || own == "English" ||
+                          std::find(framework.begin(), framework.end(), own) != framework.end();
+        if (kept) {
+            EXPECT_EQ(shown.text[i], own) << ownShown.where[i];
+        } else {
+            ++added;
+            EXPECT_TRUE(HasCyrillic(shown.text[i])) << ownShown.where[i] << ": " << shown.text[i];
+        }
+    }
+    EXPECT_GE(added, 30);
     EXPECT_EQ(ChartTexts(*frame), ownDrawn);
     EXPECT_EQ(AboutTexts(), ownAbout);
     EXPECT_EQ(ReadoutAtNode(), ownReadout);
@@ -238,6 +297,126 @@ TEST_F(EnglishTextsTest, BackInRussianEveryTextIsTheProgramsOwnByteForByte) {
     messages->Clear();
     frame->OpenAllTasks();
     EXPECT_EQ(messages->Texts(), ownSaid);
+}
+
+// Russian chosen: the Spline menu, the editing commands and the node editor in Russian, each
+// menu's mnemonics still one per letter.
+TEST_F(EnglishTextsTest, RussianChosenShowsTheAddedTextsInRussian) {
+    Switch(Language::Russian);
+    Start();
+    QMenu* spline = nullptr;
+    for (const QAction* popup : frame->menuBar()->actions()) {
+        if (popup->text() == QStringLiteral("&Сплайн")) {
+            spline = popup->menu();
+        }
+    }
+    ASSERT_NE(spline, nullptr);
+    std::vector<std::string> items;
+    for (const QAction* a : spline->actions()) {
+        items.push_back(a->text().toStdString());
+    }
+    const std::vector<std::string> expected = {"Новый сплайн &функции...",
+                                               "Новый сплайн &кривой...",
+                                               "",
+                                               "&Открыть узлы...",
+                                               "&Сохранить узлы...",
+                                               "",
+                                               "&Изменить узлы...",
+                                               "Копировать &задачу как новый сплайн",
+                                               "",
+                                               "&Режим правки узлов\tCtrl+E"};
+    EXPECT_EQ(items, expected);
+    EXPECT_EQ(frame->SplineCommands()->actNewCurve->statusTip().toStdString(),
+              "Введите или вставьте точки плоской кривой и посмотрите её построение с "
+              "параметром равномерным, по длине хорды или центростремительным");
+    EXPECT_EQ(frame->actFileExportPicture->text().toStdString(), "&Экспорт рисунка...");
+    EXPECT_EQ(frame->actFileExportPicture->toolTip().toStdString(), "Экспорт рисунка");
+
+    // A mnemonic letter names one item of its menu; the menu bar's titles likewise.
+    const auto unique = [](const QString& where, const QList<QAction*>& actions) {
+        std::vector<QChar> letters;
+        for (const QAction* a : actions) {
+            const qsizetype at = a->text().indexOf(QLatin1Char('&'));
+            if (a->isVisible() && at >= 0 && at + 1 < a->text().size()) {
+                letters.push_back(a->text().at(at + 1).toLower());
+            }
+        }
+        std::sort(letters.begin(), letters.end());
+        EXPECT_EQ(std::adjacent_find(letters.begin(), letters.end()), letters.end())
+            << where.toStdString();
+    };
+    unique(QStringLiteral("menu bar"), frame->menuBar()->actions());
+    for (const QAction* popup : frame->menuBar()->actions()) {
+        emit popup->menu()->aboutToShow();
+        unique(popup->text(), popup->menu()->actions());
+    }
+
+    UserSpline curve;
+    curve.kind = SplineKind::Curve;
+    NodeEditorDialog editor(curve, frame->SplineCommands()->actNewCurve->toolTip(), frame.get());
+    std::vector<std::string> dialog;
+    for (const QAbstractButton* b : editor.findChildren<QAbstractButton*>()) {
+        dialog.push_back(b->text().toStdString());
+    }
+    for (const QGroupBox* g : editor.findChildren<QGroupBox*>()) {
+        dialog.push_back(g->title().toStdString());
+    }
+    for (const QComboBox* c : editor.findChildren<QComboBox*>()) {
+        dialog.push_back(c->itemText(0).toStdString());
+    }
+    for (const char* text :
+         {"&Добавить строку", "&Удалить строки", "&Вставить", "&Равномерный", "По длине &хорды",
+          "&Центростремительный", "Краевые условия", "Естественное"}) {
+        EXPECT_NE(std::find(dialog.begin(), dialog.end(), text), dialog.end()) << text;
+    }
+    EXPECT_EQ(editor.windowTitle().toStdString(), "Новый сплайн кривой");
+}
+
+// An open user chart follows a switch: its legends (the readout's names with them), its
+// curvature combs and its untitled name; its derivatives window's title after it.
+TEST_F(EnglishTextsTest, AUserChartFollowsASwitch) {
+    Start();
+    frame->MdiArea()->setActiveSubWindow(SubOf(frame->pChart[1]));
+    frame->SplineCommands()->actCopyTask->trigger();
+    UserChart* curve = frame->SplineCommands()->ActiveUserChart();
+    ASSERT_NE(curve, nullptr);
+    curve->NodeEditing().SetCurvature(true);
+    const auto drawn = [](Chart* chart) {
+        RecordingDC dc;
+        chart->Render(&dc);
+        return dc.Texts();
+    };
+    const auto has = [](const std::vector<std::string>& texts, const char* text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(has(drawn(curve), "Nodes"));
+    EXPECT_TRUE(has(drawn(curve), "Chord-length parameter: curvature"));
+    EXPECT_EQ(SubOf(curve)->windowTitle().toStdString(), "Untitled 1");
+
+    Switch(Language::Russian);
+    EXPECT_TRUE(has(drawn(curve), "Узлы"));
+    EXPECT_TRUE(has(drawn(curve), "Параметр по длине хорды"));
+    EXPECT_TRUE(has(drawn(curve), "Параметр по длине хорды: кривизна"));
+    EXPECT_FALSE(has(drawn(curve), "Nodes"));
+    EXPECT_EQ(SubOf(curve)->windowTitle().toStdString(), "Без имени 1");
+    EXPECT_EQ(curve->Title(), "Без имени 1");
+    EXPECT_STREQ(curve->nodeLegend, "Узлы");
+
+    Switch(Language::English);
+    EXPECT_TRUE(has(drawn(curve), "Nodes"));
+    EXPECT_TRUE(has(drawn(curve), "Chord-length parameter: curvature"));
+    EXPECT_EQ(SubOf(curve)->windowTitle().toStdString(), "Untitled 1");
+
+    frame->MdiArea()->setActiveSubWindow(SubOf(frame->pChart[0]));
+    frame->SplineCommands()->actCopyTask->trigger();
+    UserChart* function = frame->SplineCommands()->ActiveUserChart();
+    ASSERT_NE(function, nullptr);
+    frame->LiveEditing()->actDerivatives->trigger();
+    ASSERT_NE(function->NodeEditing().Derivatives(), nullptr);
+    Switch(Language::Russian);
+    EXPECT_TRUE(has(drawn(function), "Сплайн"));
+    EXPECT_EQ(SubOf(function->NodeEditing().Derivatives())->windowTitle().toStdString(),
+              "Производные: Без имени 2");
 }
 
 // A switch redraws every open chart at once with its new captions and legends, renames its

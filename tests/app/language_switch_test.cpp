@@ -1,6 +1,6 @@
-// The language switch on the toolkit's translators: the compiled English installed and removed,
-// the choice kept in the settings (also when they cannot be written), and Qt's own dialogs in the
-// chosen language.
+// The language switch on the toolkit's translators: the compiled English and Russian installed
+// and removed, the choice kept in the settings (also when they cannot be written), and Qt's own
+// dialogs in the chosen language.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -19,6 +19,10 @@ namespace {
 // A source of the program and one of Qt's page setup.
 QString Legend() {
     return QCoreApplication::translate("TaskWindows", "Равномерное разбиение");
+}
+// A text the code writes in English.
+QString Added() {
+    return QCoreApplication::translate("UserSpline", "Nodes");
 }
 QString Landscape() {
     return QCoreApplication::translate("QPageSetupWidget", "Landscape");
@@ -42,6 +46,7 @@ TEST_F(LanguageSwitchTest, EnglishIsInstalledAndRemoved) {
     EXPECT_FALSE(LanguageChosen());
     EXPECT_EQ(CurrentLanguage(), Language::Russian);
     EXPECT_EQ(Legend().toStdString(), "Равномерное разбиение");
+    EXPECT_EQ(Added().toStdString(), "Nodes");
 
     ASSERT_TRUE(ApplyLanguage(Language::English));
     EXPECT_TRUE(LanguageChosen());
@@ -51,15 +56,20 @@ TEST_F(LanguageSwitchTest, EnglishIsInstalledAndRemoved) {
     ASSERT_TRUE(ApplyLanguage(Language::English));
     EXPECT_EQ(Legend().toStdString(), "Uniform partition");
 
+    // Russian chosen: the program's Russian as it is, the texts written in English in Russian.
     ASSERT_TRUE(ApplyLanguage(Language::Russian));
     EXPECT_TRUE(LanguageChosen());
     EXPECT_EQ(Legend().toStdString(), "Равномерное разбиение");
+    EXPECT_EQ(Added().toStdString(), "Узлы");
 
     ApplyLanguage(Language::English);
+    EXPECT_EQ(Added().toStdString(), "Nodes");
+    ApplyLanguage(Language::Russian);
     ResetLanguage();
     EXPECT_FALSE(LanguageChosen());
     EXPECT_EQ(Legend().toStdString(), "Равномерное разбиение");
-    EXPECT_TRUE(TranslationFile(Language::Russian).isEmpty());
+    EXPECT_EQ(Added().toStdString(), "Nodes");
+    EXPECT_TRUE(QFile::exists(TranslationFile(Language::Russian)));
     EXPECT_TRUE(QFile::exists(TranslationFile(Language::English)));
 }
 

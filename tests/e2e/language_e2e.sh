@@ -21,6 +21,7 @@ settings="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Velmora.conf"
 LIMIT=120      # seconds for the (sanitizer) program to start, to settle, to end
 BACKGROUND=FFFFD9
 CHARTS="1240x800+20+90"  # the client area below the bars, where the charts and their titles are
+BARS="1280x60+0+0"       # the menu bar and the toolbar above it
 
 # pixels FILE HEX: the number of pixels of exactly that colour.
 pixels() {
@@ -80,13 +81,14 @@ start() {
     check "$name: the main window shows its charts" test -n "$main_win"
     still "$name"
 }
-# choose DOWNS: View > Language, the item DOWNS below Russian.
+# choose DOWNS MNEMONIC: View > Language by its mnemonic in the language shown ("&Language" or
+# "&Язык"), the item DOWNS below Russian.
 choose() {
     xdotool windowfocus "$main_win"
     sleep 0.2
     xdotool key alt+v
     sleep 0.3
-    xdotool key l
+    xdotool key "$2"
     sleep 0.3
     local i
     for ((i = 0; i < $1; i++)); do
@@ -126,12 +128,12 @@ check "the curves are the same (the blue of Task 0 within 2 %)" \
 check "--lang keeps no choice" test -z "$(stored)"
 
 # View > Language > Русский: at once the picture of a Russian start; and English again.
-choose 0
+choose 0 l
 still switched-russian
 check "Russian from the menu is the picture of a Russian start" \
     same "$out/russian.png" "$out/switched-russian.png" "$CHARTS"
 check "the choice is kept (Language=$(stored))" test "$(stored)" = ru
-choose 1
+choose 1 Cyrillic_ya
 still switched-english
 check "English from the menu is the picture of an English start" \
     same "$out/english.png" "$out/switched-english.png" "$CHARTS"
@@ -145,6 +147,8 @@ check "  and its note is the English one" same "$out/english-note.png" "$out/kep
 quit
 start overridden --lang ru
 check "--lang ru wins over the kept English" same "$out/russian.png" "$out/overridden.png" "$CHARTS"
+check "  and names the program's added menu in Russian, unlike a start without a language" \
+    apart "$out/russian.png" "$out/overridden.png" "$BARS" 20
 quit
 check "and leaves the kept choice as it was" test "$(stored)" = en
 

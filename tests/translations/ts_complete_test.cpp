@@ -1,7 +1,8 @@
 // The translations: every text of every .ts under translations/ has a finished translation that
 // keeps what the program relies on (its printf and Qt argument conversions, its mnemonics, its line
 // breaks, the operation's name in the code's notation on the first line), the English one holds
-// no Cyrillic letter, and the .qm files the programs carry give exactly these translations.
+// no Cyrillic letter, the Russian one gives every text written in English in Russian, and the .qm
+// files the programs carry give exactly these translations.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -10,7 +11,9 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -146,6 +149,52 @@ TEST(TsCompleteTest, EveryTextHasAFinishedTranslationThatKeepsItsStructure) {
         std::printf("%s: %zu texts, %d of them Russian\n", qPrintable(ts.path), ts.messages.size(),
                     cyrillicSources);
     }
+}
+
+// The texts written in English that read the same in Russian: the library's table (a Russian
+// program shows the library's own Russian texts), the axis captions, the language's own name,
+// Edit > Redo beside the framework's Undo, and texts that are only notation.
+bool SameInRussian(const Message& m) {
+    static const std::vector<std::pair<std::string, QString>> kept = {
+        {"TaskWindows", QStringLiteral("x")},
+        {"TaskWindows", QStringLiteral("y(x)")},
+        {"TaskWindows", QStringLiteral("X")},
+        {"TaskWindows", QStringLiteral("Y")},
+        {"CMainFrame", QStringLiteral("English")},
+        {"velmora::LiveEditingCommands", QStringLiteral("&Redo\tCtrl+Shift+Z")},
+        {"velmora::LiveEditingCommands", QStringLiteral("Redo the last undone change")},
+        {"velmora::LiveEditingCommands", QStringLiteral("Redo")},
+        {"UserSpline", QStringLiteral("%1: %2")},
+        {"velmora::NodeEditorDialog", QStringLiteral("%1: %2")},
+        {"velmora::NodeEditorDialog", QStringLiteral("t = 0, 1, 2, ...")},
+    };
+    return m.context == "LibraryError" ||
+           std::find(kept.begin(), kept.end(), std::make_pair(m.context, m.source)) != kept.end();
+}
+
+// Russian chosen: every text the code writes in English is Russian, but for the few above; the
+// program's own Russian stays exactly as it is.
+TEST(TsCompleteTest, TheRussianTranslatesEveryTextWrittenInEnglish) {
+    bool russian = false;
+    for (const TsFile& ts : AllTsFiles()) {
+        if (!ts.language.startsWith(QLatin1String("ru"))) {
+            continue;
+        }
+        russian = true;
+        int translated = 0;
+        for (const Message& m : ts.messages) {
+            if (HasCyrillic(m.source) || SameInRussian(m)) {
+                EXPECT_EQ(m.translation, m.source) << Where(ts, m);
+                continue;
+            }
+            ++translated;
+            EXPECT_TRUE(HasCyrillic(m.translation))
+                << Where(ts, m) << " -> \"" << m.translation.toStdString() << "\"";
+        }
+        std::printf("%s: %d texts written in English given in Russian\n", qPrintable(ts.path),
+                    translated);
+    }
+    EXPECT_TRUE(russian) << "no .ts of language ru in " VELMORA_TRANSLATIONS_DIR;
 }
 
 TEST(TsCompleteTest, TheCompiledTranslationsGiveEveryTextOfTheTs) {
