@@ -501,6 +501,26 @@ Export Picture</source>
         <source>Choose at least one parameter for the curve.</source>
         <translation>Выберите для кривой хотя бы один параметр.</translation>
     </message>
+    <message>
+        <source>Unknown value &apos;%1&apos; of &apos;closed&apos;: expected yes or no.</source>
+        <translation>Неизвестное значение &apos;%1&apos; для &apos;closed&apos;: ожидается yes или no.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds both ends together: write it after &apos;ends:&apos;.</source>
+        <translation>&apos;%1&apos; задаёт оба конца сразу: напишите его после &apos;ends:&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown end condition &apos;%1&apos;: expected natural, second derivative, first derivative, raw, not-a-knot or periodic.</source>
+        <translation>Неизвестное краевое условие &apos;%1&apos;: ожидается natural, second derivative, first derivative, raw, not-a-knot или periodic.</translation>
+    </message>
+    <message>
+        <source>A curve is closed as a whole: write &apos;# closed: yes&apos; rather than periodic ends.</source>
+        <translation>Кривая замыкается целиком: напишите &apos;# closed: yes&apos; вместо периодических концов.</translation>
+    </message>
+    <message>
+        <source>A curve is closed as a whole: choose a closed curve rather than periodic ends of x(t) or y(t).</source>
+        <translation>Кривая замыкается целиком: выберите замкнутую кривую вместо периодических концов x(t) или y(t).</translation>
+    </message>
 </context>
 <context>
     <name>UserSplineCommands</name>
@@ -705,6 +725,42 @@ Export Picture</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>C&amp;losed curve</source>
+        <translation>&amp;Замкнутая кривая</translation>
+    </message>
+    <message>
+        <source>The curve returns smoothly to its first node after its last: x(t) and y(t) are periodic, and the ends below are not used</source>
+        <translation>После последнего узла кривая плавно возвращается к первому: x(t) и y(t) периодичны, а краевые условия ниже не используются</translation>
+    </message>
+    <message>
+        <source>Each end its own</source>
+        <translation>Свои на каждом конце</translation>
+    </message>
+    <message>
+        <source>Not-a-knot</source>
+        <translation>Не-узел</translation>
+    </message>
+    <message>
+        <source>Periodic</source>
+        <translation>Периодические</translation>
+    </message>
+    <message>
+        <source>Each end its own: the conditions below. Not-a-knot: the first two and the last two intervals each carry one cubic. Periodic: value, slope and curvature at the last node continue those at the first, whose values must be equal.</source>
+        <translation>Свои на каждом конце: условия ниже. Не-узел: первые два и последние два интервала несут по одной кубической параболе. Периодические: значение, наклон и кривизна в последнем узле продолжают их же в первом; значения в этих узлах должны совпадать.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Концы</translation>
+    </message>
+    <message>
+        <source>x(t) ends</source>
+        <translation>x(t), концы</translation>
+    </message>
+    <message>
+        <source>y(t) ends</source>
+        <translation>y(t), концы</translation>
     </message>
 </context>
 <context>
