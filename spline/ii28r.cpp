@@ -47,11 +47,11 @@ struct Antiderivative {
 // -F_j(-w) by the same operations on w = x_j - p = -u, with the signs moved so that each step
 // rounds to F_j's step or its negative, rounding being symmetric: (-d) w + c is d u + c, a w - b
 // is -(a u + b), a' w + y is (-a') u + y, and a w is -(a u). So G(w_a) - G(w_b) is
-// F_j(u_b) - F_j(u_a) to the bit, with constants that each operation may overwrite in place. A
-// NaN keeps its bits rather than its sign turned: where one end's value is a NaN, the difference
-// carries that NaN either way; where both are, the first form carries b's NaN and the second a's,
-// the same bits only when no NaN comes from the coefficients (every NaN is then the one that
-// inf - inf and inf * 0 make), which Integrate checks before it takes this form.
+// F_j(u_b) - F_j(u_a) to the bit, with constants that each operation may overwrite in place.
+// Turning a NaN's sign would change its bits, so the form is for finite coefficients and a
+// previous F that is a number: then no step meets a NaN (a product overflows to an infinity that
+// stays one, w = -0 gives c, b, y as they are), and the differences' inf - inf give the same NaN
+// both ways.
 struct NegatedAntiderivative {
     double minusD, c, b, y;
     explicit NegatedAntiderivative(const Antiderivative<double>& F)
@@ -187,10 +187,7 @@ RangeFlags Integrate(const Nodes& x, const Pieces& s, std::size_t n, const doubl
                 ++i;
             }
         }
-        if (groups) {
-            // A NaN as it came, any other -F turned back.
-            fPrevious = std::isnan(gLast[1]) ? gLast[1] : -gLast[1];
-        }
+        fPrevious = groups ? -gLast[1] : fPrevious;
         for (; i < m; ++i) {
             const double p = XL[i];
             const double u = p - left;
