@@ -149,7 +149,9 @@ RangeFlags Integrate(const Nodes& x, const Pieces& s, std::size_t n, const doubl
         const double left = x.At(j);
         const double right = x.At(j + 1);
         const DoublePair left2 = {left, left};
-        const DoublePair minusStep = {-x.Step(j), -x.Step(j)};
+        // -|h_j|, so that a step of -0 (nodes +0 and -0) lets no point through, as +0 does.
+        const double minusStep1 = -std::fabs(x.Step(j));
+        const DoublePair minusStep = {minusStep1, minusStep1};
         const NegatedAntiderivative G(F);
         // The last point's -F in the second lane. With a NaN before the run, or coefficients not
         // all finite, the points go one at a time (see NegatedAntiderivative).

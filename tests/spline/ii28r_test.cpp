@@ -129,6 +129,26 @@ TEST(Ii28r, NonFiniteValuesGiveTheReferencesBits) {
     }
 }
 
+// Nodes +0 and -0 make steps of +0 and -0, intervals that hold no point: points beside them are
+// placed and flagged as the plain reference places them, in dense runs as one at a time.
+TEST(Ii28r, SignedZeroStepsHoldNoPoint) {
+    const Vec Y = {1, 2, 3}, B = {1, 2}, C = {3, 4}, D = {5, 6};
+    const std::vector<Vec> kNodes = {{-0.0, 0.0, -0.0}, {0.0, -0.0, 0.0}, {-1, -0.0, 0.0}};
+    const std::vector<Vec> kPoints = {
+        {0, 0, 0, 0, 1e-10, 1e-10, 1e-10, 1e-10, 0, 0, 0, 0, 0},
+        {-0.0, -0.0, -0.0, -0.0, -1e-10, -1e-10, -1e-10, -1e-10, -0.0, 2e-10, 0, 0, 0},
+    };
+    for (const Vec& X : kNodes) {
+        for (const Vec& XL : kPoints) {
+            Vec ours, plain;
+            RecordingLibraryErrors quiet;
+            const int code = ii28r(&X, Y, B, C, D, XL, ours);
+            EXPECT_EQ(code, reference::ii28r(&X, Y, B, C, D, XL, plain));
+            EXPECT_TRUE(VectorsMatch(ours, plain, 0)) << test::Full(X) << ", " << test::Full(XL);
+        }
+    }
+}
+
 // The exact integral from a to b of interval j's cubic with the given coefficients, and the size
 // its rounding is measured by, in long double: |F_j|(u) is F_j(u) with every term's magnitude.
 struct ExactIntegral {
