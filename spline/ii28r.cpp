@@ -247,9 +247,15 @@ std::size_t Results(std::size_t points) {
 //   ((F_ja(h_ja) - F_ja(u_a)) + (S_odd + S_even)) + F_jb(u_b),
 // S_odd the sum, from the left, of F_k(h_k) over the 1st, 3rd, ... interval between ja and jb,
 // S_even over the 2nd, 4th, ... (both 0 when there is none); from b to a it is the same value
-// negated. Each result
-// depends on its two points alone. Points are placed and flagged as iis4r places them: a walk of
-// one interval at a time from the previous point's, O(n + m) for points in increasing order.
+// negated. Each result depends on its two points alone. Points are placed and flagged as iis4r
+// places them: a walk of one interval at a time from the previous point's, O(n + m) for points in
+// increasing order.
+// Rounding: every antiderivative starts at its own interval's left node, so a result's error is
+// within a few units of rounding of the terms of F at its two ends (and of the whole intervals
+// between), whatever comes before it; a running sum from the first node would carry the rounding
+// of everything to the left. The price is the cancellation of F_j(u_b) - F_j(u_a) for two points
+// close together far from x_j: the relative error grows as |F_j|(u) / |result|, about h_j / (b - a)
+// times the rounding for a smooth spline (|F_j| is F_j with every term's magnitude).
 int ii28r(const std::vector<double>* X, const std::vector<double>& Y, const std::vector<double>& B,
           const std::vector<double>& C, const std::vector<double>& D, const std::vector<double>& XL,
           std::vector<double>& YL) {
