@@ -272,7 +272,7 @@ def print_own_tables(directory):
         tail = [line for line in lines[last + 1:]] if last is not None else []
         if any(line.strip() for line in tail):
             print(f"## {binary}: its own tables (round {round_number})\n")
-            print("```")
+            print("```text")
             print("\n".join(tail).strip("\n"))
             print("```\n")
 

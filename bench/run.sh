@@ -163,7 +163,7 @@ if [[ -n $DOC ]]; then
         echo
         for log in startup.txt gnuplot.txt window_x11.txt; do
             [[ -s $OUT/$log ]] || continue
-            echo '```'
+            echo '```text'
             cat "$OUT/$log"
             echo '```'
             echo

@@ -39,9 +39,10 @@ program_pattern=$(printf '%s|' "${names[@]}")
 program_pattern="^(${program_pattern%|})\$"
 
 # Prints "PROGRAM OPTION FILE:LINE" for every option the Markdown file $1 gives one of the
-# programs. Only code counts (`spans` and fenced blocks): there the words after a program's name
-# (also as a path, build/tools/velmora-render) up to the next command belong to it; a span or a
-# block line that starts with an option belongs to the program named last in its paragraph.
+# programs. Only code counts (`spans` and fenced blocks, but not ```text blocks, which hold what a
+# program printed): there the words after a program's name (also as a path,
+# build/tools/velmora-render) up to the next command belong to it; a span or a block line that
+# starts with an option belongs to the program named last in its paragraph.
 markdown_options() {
     awk -v programs="$program_pattern" -v file="$1" '
         function program(w) {
@@ -73,7 +74,8 @@ markdown_options() {
                 if (owner == "") { owner = "-"; context = "-" }
             }
         }
-        /^```/ { fenced = !fenced; next }
+        /^```/ { printed = !fenced && $0 ~ /^```text/; fenced = !fenced; next }
+        fenced && printed { next }
         fenced { code($0); next }
         /^[ \t]*$/ || /^#/ || /^\|/ || /^[ \t]*([-*]|[0-9]+\.) / { context = "" }
         {
