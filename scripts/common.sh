@@ -6,9 +6,10 @@ VELMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR="$VELMORA_ROOT/build"
 
 # What building and running the program need (run.sh), among them the translation tools (lupdate,
-# lrelease and their CMake package) and Qt's own translations, which its dialogs show.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libx11-dev fonts-dejavu-core
-    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+# lrelease and their CMake package), Qt's own translations, which its dialogs show, and the mold
+# linker, which the build uses where it is installed.
+BUILD_PACKAGES=(g++ cmake ninja-build mold qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
+    fonts-dejavu-core qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # What the tests and benchmarks add (test.sh): the test and benchmark libraries (XTest for the
 # start-up benchmark's typist), the X server and tools of the end-to-end tests and a window manager
 # for them, the validators of the installation and the package (devscripts for hardening-check),
