@@ -51,6 +51,37 @@ ensure_packages() {
         { apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"; }
 }
 
+# Marks the start of a stage of a run in its log, with the time of day (UTC).
+stage() { printf '\n== %s (%s)\n' "$1" "$(date -u +%H:%M:%S)"; }
+
+# start_in_background LOG COMMAND...: runs COMMAND at the lowest CPU priority, in a process group
+# of its own (so that stop_background ends whatever it started), its output in LOG.
+start_in_background() {
+    local log=$1
+    shift
+    setsid nice -n 19 "$@" >"$log" 2>&1 </dev/null &
+    BACKGROUND_PID=$!
+}
+
+# finish_background STAGE LOG: waits for the job of start_in_background, then shows its log as the
+# stage STAGE; a job that failed fails the run with its status.
+finish_background() {
+    local status=0
+    wait "$BACKGROUND_PID" || status=$?
+    BACKGROUND_PID=
+    stage "$1"
+    cat "$2"
+    [ "$status" -eq 0 ] || { echo "failed with status $status: $1" >&2; exit "$status"; }
+}
+
+# Ends the job of start_in_background and all it started, when the run fails before waiting for it.
+stop_background() {
+    [ -n "${BACKGROUND_PID:-}" ] || return 0
+    kill -- "-$BACKGROUND_PID" 2>/dev/null || true
+    wait "$BACKGROUND_PID" 2>/dev/null || true
+    BACKGROUND_PID=
+}
+
 # configure_and_build DIR [cmake options...]; VELMORA_JOBS sets the parallelism (default: the cores)
 configure_and_build() {
     local dir=$1
