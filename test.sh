@@ -19,16 +19,16 @@ fi
 export QT_QPA_PLATFORM=offscreen
 use_private_runtime_dir
 
-# Every option the suite relies on, also where run.sh or an earlier configuration left others in
-# the cache.
 stage "build with the tests and benchmarks"
 start=$SECONDS
+# Every option the suite relies on, also where run.sh or an earlier configuration left others in
+# the cache.
 configure_and_build "$BUILD_DIR" -DVELMORA_WERROR=ON -DVELMORA_TESTS=ON -DVELMORA_BENCH=ON \
     -DVELMORA_SANITIZE=OFF -DVELMORA_FUZZ=OFF
 echo "built in $((SECONDS - start)) s"
 
 # The suite waits for its X servers and programs much of the time: the sanitizer build goes on
-# beside it at the lowest CPU priority, so that it takes the idle cores and no time from the tests.
+# beside it at the lowest CPU priority, on the cores the tests leave idle.
 if [ "$quick" -eq 0 ]; then
     start_in_background "$BUILD_DIR/sanitizer-build.log" \
         "$VELMORA_ROOT/scripts/sanitize-and-fuzz.sh" --build sanitizer
