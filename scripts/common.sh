@@ -54,13 +54,20 @@ ensure_packages() {
 # Marks the start of a stage of a run in its log, with the time of day (UTC).
 stage() { printf '\n== %s (%s)\n' "$1" "$(date -u +%H:%M:%S)"; }
 
-# start_in_background LOG COMMAND...: runs COMMAND at the lowest CPU priority, in a process group
-# of its own (so that stop_background ends whatever it started), its output in LOG.
+# start_in_background LOG COMMAND...: runs COMMAND at the lowest CPU priority, in a session and so
+# a process group of its own (so that stop_background ends whatever it started), its output in
+# LOG. Where the kernel groups the processes of each session for the scheduler, the new session's
+# group gets the lowest priority too: a nice value alone counts only within its group. An
+# interrupt (Ctrl+C reaches the terminal's process group only) or a TERM ends the job as well.
 start_in_background() {
     local log=$1
     shift
-    setsid nice -n 19 "$@" >"$log" 2>&1 </dev/null &
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    setsid sh -c 'echo 19 2>/dev/null >/proc/self/autogroup; exec nice -n 19 "$@"' sh "$@" \
+        >"$log" 2>&1 </dev/null &
     BACKGROUND_PID=$!
+    trap 'stop_background; exit 130' INT
+    trap 'stop_background; exit 143' TERM
 }
 
 # finish_background STAGE LOG: waits for the job of start_in_background, then shows its log as the
@@ -69,6 +76,7 @@ finish_background() {
     local status=0
     wait "$BACKGROUND_PID" || status=$?
     BACKGROUND_PID=
+    trap - INT TERM
     stage "$1"
     cat "$2"
     [ "$status" -eq 0 ] || { echo "failed with status $status: $1" >&2; exit "$status"; }
@@ -80,6 +88,7 @@ stop_background() {
     kill -- "-$BACKGROUND_PID" 2>/dev/null || true
     wait "$BACKGROUND_PID" 2>/dev/null || true
     BACKGROUND_PID=
+    trap - INT TERM
 }
 
 # configure_and_build DIR [cmake options...]; VELMORA_JOBS sets the parallelism (default: the cores)
