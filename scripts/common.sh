@@ -54,18 +54,21 @@ ensure_packages() {
 # Marks the start of a stage of a run in its log, with the time of day (UTC).
 stage() { printf '\n== %s (%s)\n' "$1" "$(date -u +%H:%M:%S)"; }
 
-# start_in_background LOG COMMAND...: runs COMMAND at the lowest CPU priority, in a session and so
-# a process group of its own (so that stop_background ends whatever it started), its output in
-# LOG. Where the kernel groups the processes of each session for the scheduler, the new session's
-# group gets the lowest priority too: a nice value alone counts only within its group. An
-# interrupt (Ctrl+C reaches the terminal's process group only) or a TERM ends the job as well.
+# start_in_background LOG COMMAND...: runs COMMAND when the CPU has nothing else to do
+# (SCHED_IDLE, and nice 19 where that policy is missing), in a process group of its own (so that
+# stop_background ends whatever it started), its output in LOG. It stays in the session of the
+# run: the kernel shares the CPU between the sessions first, where a session of its own would take
+# its share whatever its priority. An interrupt (Ctrl+C reaches the terminal's process group only)
+# or a TERM ends the job as well.
 start_in_background() {
     local log=$1
     shift
-    # shellcheck disable=SC2016 # expanded by the inner shell
-    setsid sh -c 'echo 19 2>/dev/null >/proc/self/autogroup; exec nice -n 19 "$@"' sh "$@" \
-        >"$log" 2>&1 </dev/null &
+    local idle=()
+    chrt --idle 0 true 2>/dev/null && idle=(chrt --idle 0)
+    set -m
+    "${idle[@]}" nice -n 19 "$@" >"$log" 2>&1 </dev/null &
     BACKGROUND_PID=$!
+    set +m
     trap 'stop_background; exit 130' INT
     trap 'stop_background; exit 143' TERM
 }
