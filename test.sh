@@ -28,7 +28,8 @@ configure_and_build "$BUILD_DIR" -DVELMORA_WERROR=ON -DVELMORA_TESTS=ON -DVELMOR
 echo "built in $((SECONDS - start)) s"
 
 # The suite waits for its X servers and programs much of the time: the sanitizer build goes on
-# beside it at the lowest CPU priority, on the cores the tests leave idle.
+# beside it on the cores the tests leave idle (start_in_background: only when a core has nothing
+# else to do).
 if [ "$quick" -eq 0 ]; then
     start_in_background "$BUILD_DIR/sanitizer-build.log" \
         "$VELMORA_ROOT/scripts/sanitize-and-fuzz.sh" --build sanitizer

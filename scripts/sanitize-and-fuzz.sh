@@ -5,7 +5,7 @@
 #   2. each libFuzzer target (clang), built alone in build-fuzz/, run for a bounded time from a
 #      copy of its committed seed corpus, so the repository is not modified.
 # Any sanitizer report, test failure or fuzzer crash fails the run. The fuzz build goes on beside
-# the suite under the sanitizers at the lowest CPU priority. `--build sanitizer` or `--build fuzz`
+# the suite under the sanitizers, on the cores it leaves idle. `--build sanitizer` or `--build fuzz`
 # only configures and builds that tree (test.sh runs the first beside the normal suite; a later
 # full run then finds it built).
 #
