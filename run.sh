@@ -5,10 +5,11 @@ set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}"
-# A fresh tree builds the program alone; a tree test.sh has configured keeps its options, so that
-# running the program does not drop the tests from it.
+# A fresh tree builds the program alone, with the test build's flags (warnings are errors there), so
+# that a later ./test.sh compiles only the tests and benchmarks; a tree test.sh has configured keeps
+# its options, so that running the program does not drop the tests from it.
 options=()
-[ -f "$BUILD_DIR/CMakeCache.txt" ] || options=(-DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF)
+[ -f "$BUILD_DIR/CMakeCache.txt" ] || options=(-DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF -DVELMORA_WERROR=ON)
 configure_and_build "$BUILD_DIR" "${options[@]}"
 
 if [ -x "$BUILD_DIR/app/velmora" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then

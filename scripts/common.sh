@@ -6,9 +6,10 @@ VELMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR="$VELMORA_ROOT/build"
 
 # What building and running the program need (run.sh), among them the translation tools (lupdate,
-# lrelease and their CMake package) and Qt's own translations, which its dialogs show.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libx11-dev fonts-dejavu-core
-    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+# lrelease and their CMake package), Qt's own translations, which its dialogs show, and the mold
+# linker, which the build uses where it is installed.
+BUILD_PACKAGES=(g++ cmake ninja-build mold qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
+    fonts-dejavu-core qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # What the tests and benchmarks add (test.sh): the test and benchmark libraries (XTest for the
 # start-up benchmark's typist), the X server and tools of the end-to-end tests and a window manager
 # for them, the validators of the installation and the package (devscripts for hardening-check),
@@ -48,6 +49,49 @@ ensure_packages() {
     fi
     apt-get install -y --no-install-recommends "${missing[@]}" ||
         { apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"; }
+}
+
+# Marks the start of a stage of a run in its log, with the time of day (UTC).
+stage() { printf '\n== %s (%s)\n' "$1" "$(date -u +%H:%M:%S)"; }
+
+# start_in_background LOG COMMAND...: runs COMMAND when the CPU has nothing else to do
+# (SCHED_IDLE, and nice 19 where that policy is missing), in a process group of its own (so that
+# stop_background ends whatever it started), its output in LOG. It stays in the session of the
+# run: the kernel shares the CPU between the sessions first, where a session of its own would take
+# its share whatever its priority. An interrupt (Ctrl+C reaches the terminal's process group only)
+# or a TERM ends the job as well.
+start_in_background() {
+    local log=$1
+    shift
+    local idle=()
+    chrt --idle 0 true 2>/dev/null && idle=(chrt --idle 0)
+    set -m
+    "${idle[@]}" nice -n 19 "$@" >"$log" 2>&1 </dev/null &
+    BACKGROUND_PID=$!
+    set +m
+    trap 'stop_background; exit 130' INT
+    trap 'stop_background; exit 143' TERM
+}
+
+# finish_background STAGE LOG: waits for the job of start_in_background, then shows its log as the
+# stage STAGE; a job that failed fails the run with its status.
+finish_background() {
+    local status=0
+    wait "$BACKGROUND_PID" || status=$?
+    BACKGROUND_PID=
+    trap - INT TERM
+    stage "$1"
+    cat "$2"
+    [ "$status" -eq 0 ] || { echo "failed with status $status: $1" >&2; exit "$status"; }
+}
+
+# Ends the job of start_in_background and all it started, when the run fails before waiting for it.
+stop_background() {
+    [ -n "${BACKGROUND_PID:-}" ] || return 0
+    kill -- "-$BACKGROUND_PID" 2>/dev/null || true
+    wait "$BACKGROUND_PID" 2>/dev/null || true
+    BACKGROUND_PID=
+    trap - INT TERM
 }
 
 # configure_and_build DIR [cmake options...]; VELMORA_JOBS sets the parallelism (default: the cores)

@@ -4,7 +4,10 @@
 #      (g++), in build-asan/;
 #   2. each libFuzzer target (clang), built alone in build-fuzz/, run for a bounded time from a
 #      copy of its committed seed corpus, so the repository is not modified.
-# Any sanitizer report, test failure or fuzzer crash fails the run.
+# Any sanitizer report, test failure or fuzzer crash fails the run. The fuzz build goes on beside
+# the suite under the sanitizers, on the cores it leaves idle. `--build sanitizer` or `--build fuzz`
+# only configures and builds that tree (test.sh runs the first beside the normal suite; a later
+# full run then finds it built).
 #
 # Environment:
 #   VELMORA_FUZZ_SECONDS   time per fuzz target (default 30, less when that would make the fuzz
@@ -51,35 +54,56 @@ export LSAN_OPTIONS+=":print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export VELMORA_RANDOM_SECONDS=${VELMORA_ASAN_RANDOM_SECONDS:-60}
 
-stage() { printf '\n== %s (%s)\n' "$1" "$(date -u +%H:%M:%S)"; }
-
-stage "sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer)"
-start=$SECONDS
 # -O1 with line tables only: the sanitizers' recommended level, and the quickest build that still
 # gives readable stack traces. Warnings are the normal build's business (it uses -Werror); the
 # instrumentation makes g++ warn about code it has rewritten itself.
-CC=gcc CXX=g++ cmake -S "$VELMORA_ROOT" -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=OFF \
-    -DVELMORA_BENCH=OFF -DVELMORA_TESTS=ON -DVELMORA_FUZZ=OFF >/dev/null
-cmake --build "$ASAN_DIR" --parallel "$JOBS"
-echo "built in $((SECONDS - start)) s"
+build_sanitizer() {
+    stage "sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer)"
+    local start=$SECONDS
+    CC=gcc CXX=g++ cmake -S "$VELMORA_ROOT" -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=OFF \
+        -DVELMORA_BENCH=OFF -DVELMORA_TESTS=ON -DVELMORA_FUZZ=OFF >/dev/null
+    cmake --build "$ASAN_DIR" --parallel "$JOBS"
+    echo "built in $((SECONDS - start)) s"
+}
 
+mapfile -t targets < <(find "$CORPUS_DIR" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort)
+[ ${#targets[@]} -gt 0 ] || { echo "no fuzz corpus under $CORPUS_DIR" >&2; exit 1; }
+
+build_fuzz() {
+    stage "fuzz build (clang, libFuzzer)"
+    local start=$SECONDS
+    CC=clang-14 CXX=clang++-14 cmake -S "$VELMORA_ROOT" -B "$FUZZ_DIR" -G Ninja \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON -DVELMORA_TESTS=ON -DVELMORA_BENCH=OFF \
+        -DVELMORA_SANITIZE=OFF >/dev/null
+    cmake --build "$FUZZ_DIR" --parallel "$JOBS" --target "${targets[@]}"
+    echo "built in $((SECONDS - start)) s"
+}
+
+if [ "${1:-}" = "--build" ]; then
+    case ${2:-} in
+    sanitizer) build_sanitizer ;;
+    fuzz) build_fuzz ;;
+    *) echo "usage: $0 [--build sanitizer|fuzz]" >&2; exit 2 ;;
+    esac
+    exit 0
+fi
+
+build_sanitizer
+
+# The suite under the sanitizers leaves cores idle too: the fuzz build goes on beside it.
+fuzz_log="$ASAN_DIR/fuzz-build.log"
+start_in_background "$fuzz_log" "$VELMORA_ROOT/scripts/sanitize-and-fuzz.sh" --build fuzz
 stage "test suite under the sanitizers${ASAN_EXCLUDE:+ (excluding: $ASAN_EXCLUDE)}"
 start=$SECONDS
 exclude=()
 [ -n "$ASAN_EXCLUDE" ] && exclude=(-E "$ASAN_EXCLUDE")
-(cd "$ASAN_DIR" && ctest --output-on-failure --no-tests=error -j "$JOBS" "${exclude[@]}")
+if ! (cd "$ASAN_DIR" && ctest --output-on-failure --no-tests=error -j "$JOBS" "${exclude[@]}"); then
+    stop_background
+    exit 1
+fi
 echo "ran in $((SECONDS - start)) s"
-
-stage "fuzz targets (clang, libFuzzer)"
-start=$SECONDS
-mapfile -t targets < <(find "$CORPUS_DIR" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort)
-[ ${#targets[@]} -gt 0 ] || { echo "no fuzz corpus under $CORPUS_DIR" >&2; exit 1; }
-CC=clang-14 CXX=clang++-14 cmake -S "$VELMORA_ROOT" -B "$FUZZ_DIR" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON -DVELMORA_TESTS=ON -DVELMORA_BENCH=OFF \
-    -DVELMORA_SANITIZE=OFF >/dev/null
-cmake --build "$FUZZ_DIR" --parallel "$JOBS" --target "${targets[@]}"
-echo "built in $((SECONDS - start)) s"
+finish_background "fuzz build, beside the suite under the sanitizers (its log)" "$fuzz_log"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
