@@ -87,30 +87,37 @@ title=$(xdotool getwindowname "$main_win" || true)
 echo "main window title: $title"
 check "the chart in front is the file's" grep -qF 'polyline nodes.csv' <<<"$title"
 
-# Spline > Open Nodes... through the keyboard, the file typed into the file dialog. A click on the
-# toolbar beyond its buttons gives the main window the keyboard first.
+# The Spline menu's items through the keyboard. A click on the toolbar beyond its buttons gives the
+# main window the keyboard first.
 read -r qx qy < <(convert "$first" -crop 1280x120+0+0 +repage txt:- |
     awk -v hex="#$TOOL_YELLOW" '$3 == hex { split($1, p, /[,:]/); x += p[1]; y += p[2]; n++ }
         END { if (n) printf "%d %d\n", x / n, y / n; else print "600 30" }')
-# Spline > Edit Nodes... and the editor's Closed curve box by its mnemonic: OK redraws the chart
-# with each parameter's closing interval, a long arc back from the last node to the first. On a
-# loaded machine a key can come before the click has given the keyboard: tried again then.
-editor=""
-for attempt in 1 2 3; do
-    xdotool key Escape
-    xdotool mousemove $((qx + 300)) "$qy" click 1
-    settle
-    xdotool key alt+s
-    settle
-    xdotool key e
-    deadline=$((SECONDS + START_LIMIT / 3))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        editor=$(xdotool search --onlyvisible --name '^Edit Nodes$' 2>/dev/null | head -n1 || true)
-        [ -n "$editor" ] && break 2
-        sleep 0.2
+# spline_item KEY TITLE: Spline > the item of mnemonic KEY, until a window titled TITLE shows; prints
+# its id (nothing when none came). On a loaded machine a key can come before the click has given
+# the keyboard: tried again then.
+spline_item() {
+    local window=""
+    for attempt in 1 2 3; do
+        xdotool key Escape
+        xdotool mousemove $((qx + 300)) "$qy" click 1
+        settle
+        xdotool key alt+s
+        settle
+        xdotool key "$1"
+        deadline=$((SECONDS + START_LIMIT / 3))
+        while [ "$SECONDS" -lt "$deadline" ]; do
+            window=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n1 || true)
+            [ -n "$window" ] && break 2
+            sleep 0.2
+        done
+        echo "attempt $attempt: no window '$2' yet" >&2
     done
-    echo "attempt $attempt: no node editor yet"
-done
+    echo "$window"
+}
+
+# Spline > Edit Nodes... and the editor's Closed curve box by its mnemonic: OK redraws the chart
+# with each parameter's closing interval, a long arc back from the last node to the first.
+editor=$(spline_item e 'Edit Nodes')
 check "Spline > Edit Nodes... shows the node editor" test -n "$editor"
 xdotool key alt+l
 settle
@@ -127,27 +134,14 @@ shot 02-closed-curve
 closed="$out/02-closed-curve.png"
 check "OK closes the editor" test -z "$(xdotool search --onlyvisible --name '^Edit Nodes$' 2>/dev/null || true)"
 for colour in $BLUE $GREEN $MAGENTA; do
-    check "the closed curve adds its closing arc (#$colour: $(count "$first" $colour) -> $(count "$closed" $colour) px)" \
-        ge "$(count "$closed" $colour)" $(($(count "$first" $colour) + 150))
+    open_px=$(count "$first" $colour)
+    closed_px=$(count "$closed" $colour)
+    check "the closed curve adds its closing arc (#$colour: $open_px -> $closed_px px)" \
+        ge "$closed_px" $((open_px + 150))
 done
 
-# Spline > Open Nodes... the same way.
-dialog=""
-for attempt in 1 2 3; do
-    xdotool key Escape
-    xdotool mousemove $((qx + 300)) "$qy" click 1
-    settle
-    xdotool key alt+s
-    settle
-    xdotool key o
-    deadline=$((SECONDS + START_LIMIT / 3))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        dialog=$(xdotool search --onlyvisible --name '^Open Nodes$' 2>/dev/null | head -n1 || true)
-        [ -n "$dialog" ] && break 2
-        sleep 0.2
-    done
-    echo "attempt $attempt: no file dialog yet"
-done
+# Spline > Open Nodes..., the file typed into the file dialog.
+dialog=$(spline_item o 'Open Nodes')
 check "Spline > Open Nodes... shows the file dialog" test -n "$dialog"
 shot 03-open-dialog
 # The name typed into the dialog's file name field; typed again where a loaded machine lost a key
