@@ -16,9 +16,7 @@ namespace {
 // A first derivative given at an end needs an interval there that the library does not take for
 // a point: Compute refuses the spline otherwise, and so does Update.
 bool FirstDerivativesFit(const EndConditions& ends, const std::vector<double>* X, std::size_t n) {
-    return ends.rule != EndRule::EachEnd ||
-           ((ends.start.kind != EndKind::FirstDerivative || FirstDerivativeFits(X, n, true)) &&
-            (ends.end.kind != EndKind::FirstDerivative || FirstDerivativeFits(X, n, false)));
+    return EndFits(ends, X, n, true) && EndFits(ends, X, n, false);
 }
 
 // One coordinate of one parameter's curve: its fit on the nodes' parameters and its points on
@@ -45,8 +43,8 @@ bool LivePlot::Update(const UserSpline& spline) {
 
 bool LivePlot::UpdateFunction(const UserSpline& s, int M) {
     PlotCurve& c = function_;
-    if ((s.yEnds.rule == EndRule::Periodic && !EndsMeet(s.y)) ||
-        !FirstDerivativesFit(s.yEnds, &s.x, s.y.size()) || !FitSpline(&s.x, s.y, s.yEnds, c.fitY)) {
+    if (PeriodicEndsApart(s.yEnds, s.y) || !FirstDerivativesFit(s.yEnds, &s.x, s.y.size()) ||
+        !FitSpline(&s.x, s.y, s.yEnds, c.fitY)) {
         return false;
     }
     ParameterGrid(s.x, M, c.x);

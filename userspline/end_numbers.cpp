@@ -65,4 +65,10 @@ bool FirstDerivativeFits(const std::vector<double>* X, std::size_t n, bool atSta
     return std::fabs(Step(X, atStart ? 0 : n - 2)) > kZeroStep;
 }
 
+bool EndFits(const EndConditions& ends, const std::vector<double>* X, std::size_t n, bool atStart) {
+    const EndCondition& end = atStart ? ends.start : ends.end;
+    return ends.rule != EndRule::EachEnd || end.kind != EndKind::FirstDerivative ||
+           FirstDerivativeFits(X, n, atStart);
+}
+
 }  // namespace velmora

@@ -25,4 +25,9 @@ std::array<double, 4> EndNumbers(const EndConditions& ends, const std::vector<do
 // divides by the step.
 bool FirstDerivativeFits(const std::vector<double>* X, std::size_t n, bool atStart);
 
+// Whether the end of `ends` at the start (or at the end) can be held as it says over the nodes X:
+// false only for a first derivative given where FirstDerivativeFits says no. A rule's ends need
+// no interval of their own.
+bool EndFits(const EndConditions& ends, const std::vector<double>* X, std::size_t n, bool atStart);
+
 }  // namespace velmora

@@ -31,6 +31,10 @@ bool EndsMeet(const std::vector<double>& Y) {
     return !Y.empty() && std::fabs(Y.back() - Y.front()) <= kEqualValues;
 }
 
+bool PeriodicEndsApart(const EndConditions& ends, const std::vector<double>& Y) {
+    return ends.rule == EndRule::Periodic && !EndsMeet(Y);
+}
+
 int BuildRoutine(const EndConditions& ends) {
     switch (ends.rule) {
         case EndRule::EachEnd:

@@ -17,13 +17,16 @@ bool AllFinite(const std::vector<double>& v);
 // The spline of the values Y over the abscissas X (absent: 0, 1, ...) held at its ends as `ends`
 // say, into `fit`; false when a coefficient is not finite. The one fit of a user spline's
 // coordinate, for its chart's arrays and for their recomputation during a drag. The caller has
-// checked what the library would refuse (EndsMeet for periodic ends).
+// checked what the library would refuse (PeriodicEndsApart).
 bool FitSpline(const std::vector<double>* X, const std::vector<double>& Y,
                const EndConditions& ends, SplineFit& fit);
 
 // Whether the first and last of the values meet, as periodic ends need: within the library's
 // tolerance for equal values.
 bool EndsMeet(const std::vector<double>& Y);
+
+// Whether `ends` are periodic and the values Y do not meet, which the library refuses.
+bool PeriodicEndsApart(const EndConditions& ends, const std::vector<double>& Y);
 
 // The library routine that builds a spline held as `ends` say.
 int BuildRoutine(const EndConditions& ends);

@@ -80,7 +80,7 @@ std::optional<Message> CheckOrder(const std::vector<double>& X, const EndConditi
 
 // Periodic ends need the first and last values equal, as the library checks them.
 std::optional<Message> CheckEndsMeet(const EndConditions& ends, const std::vector<double>& Y) {
-    if (ends.rule == EndRule::Periodic && !EndsMeet(Y)) {
+    if (PeriodicEndsApart(ends, Y)) {
         return Message::Library(LibraryErrorText(kEndsApart, BuildRoutine(ends)));
     }
     return std::nullopt;
@@ -89,17 +89,14 @@ std::optional<Message> CheckEndsMeet(const EndConditions& ends, const std::vecto
 std::optional<Message> CheckFirstDerivatives(const EndConditions& ends,
                                              const std::vector<double>* X, std::size_t n,
                                              const char* which) {
-    if (ends.rule != EndRule::EachEnd) {
-        return std::nullopt;
-    }
-    if (ends.start.kind == EndKind::FirstDerivative && !FirstDerivativeFits(X, n, true)) {
+    if (!EndFits(ends, X, n, true)) {
         return Message::Ours(
             QT_TRANSLATE_NOOP("UserSpline",
                               "The first derivative of %1 cannot be given at the start: "
                               "the first two nodes lie at the same place."),
             {which});
     }
-    if (ends.end.kind == EndKind::FirstDerivative && !FirstDerivativeFits(X, n, false)) {
+    if (!EndFits(ends, X, n, false)) {
         return Message::Ours(
             QT_TRANSLATE_NOOP("UserSpline",
                               "The first derivative of %1 cannot be given at the end: "
